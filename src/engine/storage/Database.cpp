@@ -1,0 +1,106 @@
+#include "engine/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cctype>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+constexpr int BusyMilliseconds = 2000;
+
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char byte : path)
+        uri += std::isalnum(byte) ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    return uri;
+}
+
+}  // namespace
+
+Database::Database(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
+    const std::string uri = FileUri(path) + (access == Access::Frozen ? "?immutable=1&mode=ro" : "");
+    const int flags =
+        SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    Check(result);
+    sqlite3_busy_timeout(opened, BusyMilliseconds);
+
+    if (access == Access::Write) {
+        Run("PRAGMA journal_mode = WAL");
+    } else {
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    if (access == Access::InspectAlone) Run("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+void Database::Run(const char* sql) {
+    Statement(*this, sql).Run();
+}
+
+PreferenceValue Database::Ask(const char* sql) {
+    Statement query(*this, sql);
+    query.Step();
+    return query.Value(0);
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw DatabaseError(sqlite3_errmsg(connection.get()), damaged);
+}
+
+Statement::Statement(Database& database, const char* sql)
+    : database(database), statement(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* prepared = nullptr;
+    database.Check(sqlite3_prepare_v2(database.connection.get(), sql, -1, &prepared, nullptr));
+    statement.reset(prepared);
+}
+
+Statement& Statement::Bind(int parameter, const PreferenceValue& value) {
+    if (const int* integer = std::get_if<int>(&value)) {
+        database.Check(sqlite3_bind_int(statement.get(), parameter, *integer));
+    } else if (const float* real = std::get_if<float>(&value)) {
+        database.Check(sqlite3_bind_double(statement.get(), parameter, *real));
+    } else {
+        BindText(parameter, std::get<std::string>(value));
+    }
+    return *this;
+}
+
+Statement& Statement::BindText(int parameter, const std::string& text) {
+    database.Check(sqlite3_bind_text64(statement.get(), parameter, text.data(), text.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8));
+    return *this;
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(statement.get());
+    database.Check(result);
+    return result == SQLITE_ROW;
+}
+
+void Statement::Run() {
+    while (Step()) continue;
+    sqlite3_reset(statement.get());
+}
+
+PreferenceValue Statement::Value(int column) const {
+    switch (sqlite3_column_type(statement.get(), column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(statement.get(), column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement.get(), column));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // That is how SQLite stores one.
+        default: return Text(column);
+    }
+}
+
+std::string Statement::Text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/object/Errors.h"
+#include "engine/storage/Preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+struct DatabaseError : IoError {
+    DatabaseError(const std::string& message, bool damaged) : IoError(message), damaged(damaged) {}
+
+    bool damaged;  ///< The fault lies in the file's contents, and not in the disk or its permissions.
+};
+
+/// A connection to an SQLite file. Every failure throws DatabaseError.
+class Database {
+public:
+    enum class Access {
+        Write,         ///< Creates the file when it is missing.
+        Inspect,       ///< Leaves the file as it is, even when it closes.
+        InspectAlone,  ///< The same, shutting other readers out so as to need no shared-memory file.
+        Frozen,        ///< Reads the main file only, and needs no other.
+    };
+
+    Database(const std::string& path, Access access);
+
+    void Run(const char* sql);
+    /// The first column of the first row.
+    PreferenceValue Ask(const char* sql);
+
+private:
+    friend class Statement;
+
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+/// A prepared statement. Parameters count from 1 and columns from 0.
+class Statement {
+public:
+    Statement(Database& database, const char* sql);
+
+    Statement& Bind(int parameter, const PreferenceValue& value);
+    Statement& BindText(int parameter, const std::string& text);
+    /// Moves to the next row; false when there is none.
+    bool Step();
+    /// Runs to the end, ready to be bound and run again.
+    void Run();
+
+    PreferenceValue Value(int column) const;
+    std::string Text(int column) const;
+
+private:
+    Database& database;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+};
+
+}  // namespace Engine

@@ -1,0 +1,165 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/Database.h"
+#include "engine/storage/PreferenceChanges.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool HasBytes(const std::string& path) {
+    std::error_code error;
+    return fs::file_size(path, error) > 0 && !error;
+}
+
+PreferenceTable ReadTable(Database& database) {
+    if (database.Ask("PRAGMA quick_check") != PreferenceValue("ok"))
+        throw DatabaseError("it is damaged", true);
+    PreferenceTable values;
+    for (Statement rows(database, "SELECT key, value FROM preferences"); rows.Step();) {
+        values[rows.Text(0)] = rows.Value(1);
+    }
+    return values;
+}
+
+void WriteTable(Database& database, const PreferenceChanges& changes) {
+    database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    if (changes.DeletesAll()) database.Run("DELETE FROM preferences");
+    Statement set(database,
+                  "INSERT INTO preferences VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    Statement remove(database, "DELETE FROM preferences WHERE key = ?1");
+    changes.ForEach([&](const std::string& key, const PreferenceValue* value) {
+        value ? set.BindText(1, key).Bind(2, *value).Run() : remove.BindText(1, key).Run();
+    });
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(std::string dataFolder)
+    : folder(std::move(dataFolder)),
+      path(fs::path(folder) / "preferences.db"),
+      copyPath(path + ".last-good") {
+    LockFolder();
+}
+
+PreferenceFile::~PreferenceFile() {
+    database.reset();
+    if (folderLock >= 0) close(folderLock);
+}
+
+void PreferenceFile::LockFolder() {
+    if (folderLock >= 0) return;
+    std::error_code ignored;  // A folder that cannot be made is reported by the first write.
+    fs::create_directories(folder, ignored);
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(handle);
+        throw IoError(fmt::format("Another game is already running on the data folder {}.", folder));
+    }
+    folderLock = handle;
+}
+
+PreferenceFile::Contents PreferenceFile::Load() {
+    if (!Exists(path)) return {};
+    try {
+        return {Read()};
+    } catch (const DatabaseError& error) {
+        return Recover(error.what());
+    }
+}
+
+PreferenceTable PreferenceFile::Read() {
+    try {
+        Database source(path, Database::Access::Inspect);
+        // A game that was killed inside its very first write leaves a database with nothing in it.
+        const bool blank = source.Ask("SELECT count(*) FROM sqlite_master") == PreferenceValue(0);
+        if (blank && !Exists(copyPath)) return {};
+        PreferenceTable values = ReadTable(source);
+        KeepCopy(source);
+        return values;
+    } catch (const DatabaseError& error) {
+        if (error.damaged) throw;
+    }
+    // The file may be sound, on a disk where SQLite cannot make the working files that it wants even for
+    // reading.
+    Database source(path,
+                    HasBytes(path + "-wal") ? Database::Access::InspectAlone : Database::Access::Frozen);
+    return ReadTable(source);
+}
+
+void PreferenceFile::KeepCopy(Database& source) {
+    const std::string draft = copyPath + ".new";
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    try {
+        Statement(source, "VACUUM INTO ?1").BindText(1, fs::absolute(draft).string()).Run();
+        fs::rename(draft, copyPath, ignored);
+    } catch (const DatabaseError&) {
+        fs::remove(draft, ignored);  // The older copy stays.
+    }
+}
+
+PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
+    const std::string aside = MoveAside();
+    Contents contents{.recovered = true};
+    const char* source = "nothing";
+    try {
+        Database copy(copyPath, Database::Access::Frozen);
+        contents.values = ReadTable(copy);
+        source = "the last good copy";
+        // Should the values never reach the new file, this empty one sends the next start to the copy again.
+        std::ofstream placeholder(path);
+    } catch (const DatabaseError&) {
+    }
+    std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the game goes on from %s.\n",
+                 path.c_str(), reason.c_str(), aside.c_str(), source);
+    return contents;
+}
+
+std::string PreferenceFile::MoveAside() {
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", path, number);
+    for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
+        std::error_code error;
+        if (Exists(path + suffix)) fs::rename(path + suffix, aside + suffix, error);
+        if (error)
+            throw IoError(fmt::format("Cannot read {}, nor move it aside: {}.", path, error.message()));
+    }
+    return aside;
+}
+
+void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
+    try {
+        if (!database) {
+            LockFolder();
+            database = std::make_unique<Database>(path, Database::Access::Write);
+        }
+        database->Run(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        database->Run("BEGIN IMMEDIATE");
+        WriteTable(*database, changes);
+        // Only a commit that writes a page syncs the log, and with it the commits before.
+        if (sync) database->Run("PRAGMA user_version = 1");
+        database->Run("COMMIT");
+    } catch (...) {
+        database.reset();  // Rolls back, and lets the next attempt see a disk that has been mended.
+        throw;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/storage/Preferences.h"
+
+namespace Engine {
+
+class Database;
+class PreferenceChanges;
+
+/// The preferences on disk: `preferences.db`, its last good copy, and the lock that keeps a second game out.
+class PreferenceFile {
+public:
+    struct Contents {
+        PreferenceTable values;
+        bool recovered =
+            false;  ///< The file was unreadable, so the values have yet to be written to a new one.
+    };
+
+    /// Throws IoError when another game holds the folder.
+    explicit PreferenceFile(std::string folder);
+    ~PreferenceFile();
+
+    const std::string& Path() const { return path; }
+
+    /// Reads the file and renews the last good copy. An unreadable file is moved aside and the copy is read
+    /// instead.
+    Contents Load();
+    /// Writes the changes as one transaction, or throws.
+    void Write(const PreferenceChanges& changes, bool sync);
+
+private:
+    void LockFolder();
+    PreferenceTable Read();
+    void KeepCopy(Database& source);
+    Contents Recover(const std::string& reason);
+    std::string MoveAside();
+
+    std::string folder, path, copyPath;
+    int folderLock = -1;
+    std::unique_ptr<Database> database;
+};
+
+}  // namespace Engine

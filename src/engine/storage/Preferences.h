@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace Engine {
+
+class PreferenceWriter;
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+/// Lets a map with string keys be searched by a view, without building a string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+using PreferenceTable = std::unordered_map<std::string, PreferenceValue, TextHash, std::equal_to<>>;
+
+/// Integer, float and text values by key: all of the player's progress. Reads come from memory. What changes
+/// between two commits is stored together or not at all. A key read as another type than it holds gives the
+/// fallback. For the main thread only.
+class Preferences {
+public:
+    /// Keeps the values in memory only.
+    Preferences();
+    /// Keeps the values in `<dataFolder>/preferences.db`. Throws IoError when another game holds the folder.
+    explicit Preferences(const std::string& dataFolder);
+    /// Saves.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The text without a copy, valid until the key next changes.
+    std::string_view ViewString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Hands the changes since the last commit to the writer's thread, as one transaction, and does not wait.
+    void Commit();
+    /// Commits, and waits until the data is synced to disk. False when it could not be written; it is then
+    /// retried.
+    bool Save();
+
+private:
+    template <class Stored>
+    const Stored* Find(std::string_view key) const;
+    template <class Stored, class Given>
+    void Set(std::string_view key, Given value);
+
+    PreferenceTable values;
+    std::unique_ptr<PreferenceWriter> writer;
+};
+
+}  // namespace Engine
