@@ -1,0 +1,184 @@
+#include "engine/storage/Preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include "engine/object/Errors.h"
+#include "support/engine/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using Testing::TemporaryFolder;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+TEST(Preferences, AKeyHoldsOneTypeAndOtherReadsGiveTheFallback) {
+    Preferences preferences;
+    preferences.SetInt("key", 3);
+    EXPECT_EQ(preferences.GetInt("key"), 3);
+    EXPECT_EQ(preferences.GetFloat("key", 1.5f), 1.5f);
+    preferences.SetString("key", "three");
+    EXPECT_EQ(preferences.GetInt("key", -1), -1);
+    EXPECT_EQ(preferences.GetString("key"), "three");
+    preferences.DeleteKey("key");
+    EXPECT_FALSE(preferences.HasKey("key"));
+    EXPECT_EQ(preferences.GetString("key", "none"), "none");
+}
+
+TEST(PreferencesThreads, ValuesKeepTheirTypesAndDeletionsTheirOrderAcrossARestart) {
+    const TemporaryFolder folder;
+    const std::string data = folder / "odd name?#%41";
+    {
+        Preferences preferences(data);
+        preferences.SetInt("wiped", 1);
+        preferences.Save();
+        preferences.SetInt("wiped before it was written", 1);
+        preferences.DeleteAll();
+        preferences.SetInt("int", INT_MIN);
+        preferences.SetFloat("whole float", 2);
+        preferences.SetFloat("nan", NAN);
+        preferences.SetString("digits", "007");
+        preferences.SetString("it's\0odd"s, "a\0b"s);
+        preferences.SetString("empty", "");
+        preferences.SetInt("deleted", 1);
+        preferences.Commit();
+        preferences.DeleteKey("deleted");
+    }
+    const Preferences preferences(data);
+    EXPECT_EQ(preferences.GetInt("int"), INT_MIN);
+    EXPECT_EQ(preferences.GetFloat("whole float"), 2);
+    EXPECT_TRUE(std::isnan(preferences.GetFloat("nan")));
+    EXPECT_EQ(preferences.GetString("digits"), "007");
+    EXPECT_EQ(preferences.GetString("it's\0odd"s), "a\0b"s);
+    EXPECT_EQ(preferences.GetString("empty", "missing"), "");
+    for (const char* key : {"wiped", "wiped before it was written", "deleted"})
+        EXPECT_FALSE(preferences.HasKey(key));
+}
+
+TEST(PreferencesThreads, ASecondGameOnTheFolderIsRefused) {
+    const TemporaryFolder folder;
+    {
+        const Preferences first(folder.Path());
+        EXPECT_THAT([&] { Preferences second(folder.Path()); },
+                    testing::ThrowsMessage<IoError>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(Preferences later(folder.Path()));
+}
+
+TEST(PreferencesThreads, AnUnreadableFileIsMovedAsideAndTheLastGoodCopyTakesOver) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    const std::string sound = folder.Read("preferences.db");
+
+    int number = 0;
+    for (const std::string& damaged : {"not a database at all"s, sound.substr(0, sound.size() / 2), ""s}) {
+        folder.Write("preferences.db", damaged);
+        CaptureStderr();
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("the last good copy"));
+        EXPECT_EQ(folder.Read("preferences.db.unreadable-" + std::to_string(++number)), damaged);
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+    }
+
+    folder.Write("preferences.db", "not a database at all");
+    folder.Write("preferences.db.last-good", "nor is this a database");
+    CaptureStderr();
+    EXPECT_FALSE(Preferences(folder.Path()).HasKey("level"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("from nothing"));
+}
+
+TEST(PreferencesThreads, AFailedWriteIsReportedOnceAndRetried) {
+    const TemporaryFolder folder;
+    folder.Write("data", "a file where the folder should be");
+    {
+        Preferences preferences(folder / "data");
+        CaptureStderr();
+        preferences.SetInt("first", 1);
+        EXPECT_FALSE(preferences.Save());
+        preferences.SetInt("second", 2);
+        EXPECT_FALSE(preferences.Save());
+        const std::string report = GetCapturedStderr();
+        EXPECT_THAT(report, HasSubstr("Cannot save"));
+        EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+        EXPECT_EQ(preferences.GetInt("first"), 1);
+
+        std::filesystem::remove(folder / "data");
+        EXPECT_TRUE(preferences.Save());
+    }
+    const Preferences preferences(folder / "data");
+    EXPECT_EQ(preferences.GetInt("first"), 1);
+    EXPECT_EQ(preferences.GetInt("second"), 2);
+}
+
+TEST(Preferences, AFullDiskDoesNotMakeASoundFileUnreadable) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 7);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+        _exit(Preferences(folder.Path()).GetInt("level"));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_FALSE(folder.Has("preferences.db.unreadable-1"));
+}
+
+/// Buys level after level for ever. Once the first is saved it says so through the pipe.
+[[noreturn]] void WritePairs(const std::string& folder, int pipe) {
+    Preferences preferences(folder);
+    const int first = preferences.GetInt("level") + 1;
+    for (int level = first;; ++level) {
+        preferences.SetInt("level", level);
+        preferences.SetString("ballast", std::string(level % 9000, 'x'));
+        preferences.SetString("price", std::to_string(level));
+        preferences.Commit();
+        if (level == first && (!preferences.Save() || write(pipe, "!", 1) != 1)) _exit(1);
+    }
+}
+
+TEST(Preferences, AKilledGameNeverLeavesAPairTornOrTheFileUnreadable) {
+    const TemporaryFolder folder;
+    std::mt19937 random(std::random_device{}());
+    int lastLevel = 0;
+    for (int round = 0; round < 40; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) WritePairs(folder.Path(), ends[1]);
+        close(ends[1]);
+
+        // Even rounds strike during the start, odd ones in full flow.
+        char sign = 0;
+        const bool saved = round % 2 == 1 && read(ends[0], &sign, 1) == 1;
+        usleep(random() % 8000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ends[0]);
+
+        const Preferences preferences(folder.Path());
+        const int level = preferences.GetInt("level");
+        ASSERT_EQ(preferences.GetString("price", "0"), std::to_string(level));
+        ASSERT_GE(level, lastLevel + (saved ? 1 : 0));
+        ASSERT_FALSE(folder.Has("preferences.db.unreadable-1"));
+        lastLevel = level;
+    }
+    EXPECT_GE(lastLevel, 20);
+}
+
+}  // namespace
+}  // namespace Engine
