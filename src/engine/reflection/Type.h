@@ -177,6 +177,7 @@ const TypeInfo& BuildType() {
         };
     }
     Type<T> type(typeid(T), create, isInstance, HooksOf<T>());
+    if constexpr (std::is_abstract_v<T>) type.MarkAbstract();
     Detail::Describe(type);
     return type.Result();
 }

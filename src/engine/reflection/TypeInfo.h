@@ -114,6 +114,7 @@ public:
     void Parse(void* instance, std::string_view text) const;
     std::string ToText(const void* instance) const;
 
+    bool IsAbstract() const { return abstract; }
     /// True for an Object that is not abstract and has a public default constructor.
     bool Creatable() const { return create != nullptr; }
     /// A new object, on which no hook has run.
@@ -142,6 +143,7 @@ private:
     Ref<Object> (*create)() = nullptr;
     bool (*isInstance)(const Object&) = nullptr;
     FrameHooks hooks;
+    bool abstract = false;
 };
 
 /// The pointer that the fields of `object.GetType()` expect.
@@ -156,6 +158,8 @@ class TypeBuilder {
 public:
     TypeBuilder(const std::type_info& nativeType, Ref<Object> (*create)(), bool (*isInstance)(const Object&),
                 TypeInfo::FrameHooks hooks);
+
+    void MarkAbstract() { info.abstract = true; }
 
     /// The finished description, which lives as long as the process.
     const TypeInfo& Result() const { return info; }
