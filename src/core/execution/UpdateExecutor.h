@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/execution/BaseExecutor.h"
+
+namespace Halvix {
+
+/// Calls one callback in every pass of one phase, until that returns Finished or the executor is cancelled.
+class UpdateExecutor final : public BaseExecutor {
+public:
+    static Ref<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType,
+                                      Callbacks callbacks = {});
+    UpdateExecutor(UpdateDelegate onUpdate, UpdateType updateType, Callbacks callbacks);
+
+    bool IsExecuting() const override { return currentUpdateState == UpdateState::Updating; }
+    /// Throws InvalidOperationError once it has ended.
+    bool Cancel() override;
+
+private:
+    friend class UpdateCollection;
+
+    void HandleUpdate();
+    void BeginExecution(const Ref<EngineAsyncExecution>& handler) override;
+    void EndExecution() override;
+
+    UpdateDelegate onUpdate;
+    UpdateType updateType;
+    UpdateState currentUpdateState = UpdateState::Updating;
+};
+
+}  // namespace Halvix
