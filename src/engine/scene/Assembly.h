@@ -12,7 +12,6 @@ class Assembly {
 public:
     /// An object in no scene, or the last child of such an object.
     static Ref<SceneObject> NewObject(std::string name, const TypeInfo& transformType, Transform* parent);
-    static Ref<Component> NewComponent(SceneObject& object, const TypeInfo& type);
 
     /// Runs HandleLoaded throughout, once the fields are set.
     static void FinishLoading(SceneObject& root);

@@ -39,7 +39,7 @@ public:
 /// The loaded scenes. The scene "Restart" is the content file "scenes/Restart.yaml", in any letter case.
 class Scenes {
 public:
-    explicit Scenes(Runtime& runtime) : runtime(runtime) {}
+    explicit Scenes(Runtime& runtime);
 
     /// Raised after the scene's creation hooks and before its first-frame hooks.
     Event<const Ref<Scene>&> SceneWasLoaded;

@@ -1,0 +1,26 @@
+#include "engine/scene/Asset.h"
+
+#include "engine/object/Runtime.h"
+
+namespace Engine {
+
+void Asset::Start(bool loaded) {
+    if (std::exchange(started, true)) return;
+    if (loaded) HandleLoaded();
+    Runtime::Current().Guard([&] { HandleCreated(); });
+    Runtime::Current().Guard([&] { HandleEnabled(); });
+}
+
+void Asset::Dismantle() {
+    if (!started) return;
+    Runtime::Current().Guard([&] { HandleDisabled(); });
+    Runtime::Current().Guard([&] { HandleDestroyed(); });
+}
+
+Ref<Asset> CreateAsset(const TypeInfo& type) {
+    Ref<Asset> asset = type.Create().Cast<Asset>();
+    asset->Start(false);
+    return asset;
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "support/engine/EngineTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/EngineTypes.h"
+#include "engine/object/Clock.h"
+#include "engine/object/Log.h"
+#include "engine/object/Time.h"
+#include "engine/scene/Clone.h"
+
+namespace Engine {
+
+std::string BuildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
+EngineTest::EngineTest(Storage storage) : storage(storage) {
+    StartRuntime(StartUtc);
+}
+
+EngineTest::~EngineTest() {
+    runtime.reset();
+    for (const std::string& error : errors) ADD_FAILURE() << "Unexpected: " << error;
+    std::error_code ignored;
+    if (!temporaryFolder.empty()) std::filesystem::remove_all(temporaryFolder, ignored);
+}
+
+void EngineTest::StartRuntime(double utc) {
+    runtime = std::make_unique<Runtime>(RuntimeOptions{
+        .dataFolder = storage == Storage::OnDisk ? TemporaryFolder() : "",
+        .contentFolders = {BuildFolder() + "/content"},
+        .seed = 1,
+    });
+    Service<Clock>().Simulate(utc);
+    Service<Clock>().SetZoneOffset(0);
+    Service<Time>().Restart();
+
+    runtime->ErrorWasReported.Add([this](const std::exception_ptr& error) { errors.push_back(MessageOf(error)); });
+    Service<Log>().SetHandler([](LogType, const std::string&) {});
+    Service<Log>().LineWasWritten.Add([this](LogType type, const std::string& message) {
+        if (type != LogType::Log && type != LogType::Exception) errors.push_back(message);
+    });
+
+    RegisterEngineTypes(Service<TypeRegistry>());
+    for (const auto& [path, text] : addedContent) Service<Resources>().AddFile(path, text);
+}
+
+void EngineTest::Restart(double secondsAway) {
+    const double utc = Service<Clock>().Utc() + secondsAway;
+    const TypeRegistry types = Service<TypeRegistry>();
+    runtime.reset();
+    StartRuntime(utc);
+    Service<TypeRegistry>() = types;
+}
+
+void EngineTest::AddContent(const std::string& path, const std::string& text) {
+    addedContent.emplace_back(path, text);
+    Service<Resources>().AddFile(path, text);
+}
+
+Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
+    const std::string name = "spawned" + std::to_string(addedContent.size());
+    AddContent(name + ".yaml", yaml);
+    return Clone(Service<Resources>().Load<SceneObject>(name));
+}
+
+void EngineTest::RunFrames(int count, double frameSeconds) {
+    for (int i = 0; i < count; ++i) {
+        Service<Clock>().Advance(frameSeconds);
+        runtime->Frame();
+    }
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool EngineTest::RunUntil(FunctionRef<bool()> condition, double limitSeconds) {
+    for (double waited = 0; !condition(); waited += FrameSeconds) {
+        if (waited >= limitSeconds) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+const std::string& EngineTest::TemporaryFolder() {
+    if (temporaryFolder.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lanes-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw IoError("Cannot make a temporary folder");
+        temporaryFolder = pattern;
+    }
+    return temporaryFolder;
+}
+
+}  // namespace Engine
