@@ -16,7 +16,7 @@ public:
     template <class Function>
     requires(!std::is_same_v<Function, FunctionRef> &&
              std::is_invocable_r_v<Result, const Function&, Args...>) FunctionRef(const Function& function)
-        : function(std::addressof(function)), call([](const void* borrowed, Args... args) {
+        : function(std::addressof(function)), call([](const void* borrowed, Args... args) -> Result {
               return static_cast<Result>(
                   (*static_cast<const Function*>(borrowed))(std::forward<Args>(args)...));
           }) {}
