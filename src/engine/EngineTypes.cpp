@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Transform.h"
 
@@ -7,6 +9,8 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
+    RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace Engine

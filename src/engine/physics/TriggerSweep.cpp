@@ -1,0 +1,61 @@
+#include "engine/physics/TriggerSweep.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
+
+namespace Engine {
+
+TriggerSweep::TriggerSweep(Physics& physics, Collider& trigger) : physics(physics), trigger(trigger) {}
+
+void TriggerSweep::Jump(Vector3 position) {
+    if (route.size() > 1 && route.back().jumped) route.pop_back();
+    route.push_back({position, true});
+}
+
+void TriggerSweep::Step(FunctionRef<void(Collider&)> met) {
+    const BodyPose pose = trigger.Pose();
+    const auto report = [&] {
+        for (const Meeting& meeting : meetings) {
+            if (std::ranges::count(touching, meeting.collider->number) > 0) continue;
+            touching.push_back(meeting.collider->number);
+            met(*meeting.collider);
+        }
+    };
+
+    Travel(pose.position);
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const Vector3 motion = route[i].position - route[i - 1].position;
+        if (route[i].jumped || motion.SqrMagnitude() < 1e-8f) continue;
+        Feel({route[i - 1].position, pose.rotation}, motion, touching);
+        report();
+    }
+    route.assign(1, {pose.position, false});
+
+    Feel(pose, {}, {});
+    report();
+    touching.clear();
+    for (const Meeting& meeting : meetings) touching.push_back(meeting.collider->number);
+}
+
+void TriggerSweep::Feel(const BodyPose& start, Vector3 motion, const std::vector<int>& known) {
+    const PhysicsShape& shape = *trigger.Shape();
+    const PhysicsShape::Extent extent = shape.WorldExtent(start);
+    physics.world->FindShapes({extent.min + Vector3::Min(motion, {}), extent.max + Vector3::Max(motion, {})},
+                              candidates);
+
+    meetings.clear();
+    for (const int number : candidates) {
+        if (std::ranges::count(known, number) > 0) continue;
+        Collider* other = physics.Numbered(number);
+        if (!other || other->GetSceneObject() == trigger.GetSceneObject()) continue;
+        const auto fraction = shape.FirstTouch(start, motion, *other->Shape(), other->Pose());
+        if (fraction) meetings.push_back({*fraction, other});
+    }
+    std::ranges::sort(meetings, {},
+                      [](const Meeting& each) { return std::pair(each.fraction, each.collider->number); });
+}
+
+}  // namespace Engine

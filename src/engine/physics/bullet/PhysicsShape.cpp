@@ -1,0 +1,102 @@
+#include "engine/physics/bullet/PhysicsShape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/bullet/Conversions.h"
+
+namespace Engine {
+namespace {
+
+constexpr float Thinnest = 0.001f;
+constexpr float TouchingGap = 0.0005f;
+constexpr float HullMargin = 0.01f;
+
+std::unique_ptr<btConvexShape> Build(const ShapeRecipe& recipe) {
+    const float radius = std::max(recipe.radius, Thinnest);
+    switch (recipe.kind) {
+        case ShapeRecipe::Kind::Sphere: return std::make_unique<btSphereShape>(radius);
+        case ShapeRecipe::Kind::Capsule:
+            return std::make_unique<btCapsuleShape>(radius, std::max(recipe.height - 2 * radius, 0.0f));
+        case ShapeRecipe::Kind::Hull: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            hull->setMargin(HullMargin);
+            for (const Vector3& point : recipe.points) hull->addPoint(ToBullet(point), false);
+            if (recipe.points.empty()) hull->addPoint({0, 0, 0}, false);
+            hull->recalcLocalAabb();
+            return hull;
+        }
+        case ShapeRecipe::Kind::Box: break;
+    }
+    btVector3 half = ToBullet(recipe.size).absolute() / 2;
+    half.setMax({Thinnest, Thinnest, Thinnest});
+    auto box = std::make_unique<btBoxShape>(half);
+    box->setMargin(std::min(box->getMargin(), HullMargin));
+    return box;
+}
+
+/// Moves `shape` along `motion` by steps that cannot pass the other shape: each one ends on the plane that
+/// separates the two.
+std::optional<float> Approach(const btConvexShape& shape, const btTransform& start, const btVector3& motion,
+                              const btConvexShape& other, const btTransform& otherFrame, btVector3& normal) {
+    constexpr int mostSteps = 32;
+    btVoronoiSimplexSolver simplex;
+    btGjkPairDetector detector(&shape, &other, &simplex, nullptr);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = start;
+    input.m_transformB = otherFrame;
+    float fraction = 0;
+    for (int step = 0; step < mostSteps; ++step) {
+        btPointCollector closest;
+        detector.getClosestPoints(input, closest, nullptr);
+        if (!closest.m_hasResult) return fraction;  // Too deep inside to measure.
+        if (closest.m_distance <= TouchingGap) return fraction;
+        normal = closest.m_normalOnBInWorld;
+        const float closing = -motion.dot(normal);
+        if (closing <= 0) return std::nullopt;
+        fraction += closest.m_distance / closing;
+        if (fraction > 1) return std::nullopt;
+        input.m_transformA.setOrigin(start.getOrigin() + motion * fraction);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PhysicsShape::PhysicsShape(const ShapeRecipe& recipe) : native(Build(recipe)), centre(recipe.centre) {}
+PhysicsShape::~PhysicsShape() = default;
+
+PhysicsShape::Extent PhysicsShape::WorldExtent(const BodyPose& pose) const {
+    btVector3 min, max;
+    native->getAabb(ToBullet(pose, centre), min, max);
+    return {FromBullet(min), FromBullet(max)};
+}
+
+std::optional<float> PhysicsShape::FirstTouch(const BodyPose& start, const Vector3& motion,
+                                              const PhysicsShape& other, const BodyPose& otherPose) const {
+    btVector3 normal;
+    return Approach(*native, ToBullet(start, centre), ToBullet(motion), *other.native,
+                    ToBullet(otherPose, other.centre), normal);
+}
+
+std::optional<PhysicsShape::RayContact> PhysicsShape::Raycast(const BodyPose& pose, const Vector3& origin,
+                                                              const Vector3& direction,
+                                                              float maxDistance) const {
+    const btTransform frame = ToBullet(pose, centre);
+    btVector3 middle;
+    float reach = 0;
+    native->getBoundingSphere(middle, reach);
+    const float length = std::min(maxDistance, frame(middle).distance(ToBullet(origin)) + reach);
+
+    const btSphereShape point(0);
+    btVector3 normal(0, 0, 0);
+    const auto fraction = Approach(point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
+                                   ToBullet(direction) * length, *native, frame, normal);
+    if (!fraction || *fraction == 0) return std::nullopt;
+    return RayContact{*fraction * length, FromBullet(normal)};
+}
+
+}  // namespace Engine
