@@ -73,8 +73,8 @@ public:
 
     promise_type() = default;
     template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Object> promise_type(Self& self, Args&...)
-        : owner(self) {}
+    requires requires(Self& self) { static_cast<const Object&>(self); }
+    promise_type(Self& self, Args&...) : owner(self) {}
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
