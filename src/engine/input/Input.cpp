@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "engine/object/Errors.h"
+#include "engine/object/Time.h"
 
 namespace Engine {
 namespace {
@@ -9,6 +9,10 @@ constexpr float repeatedTapSeconds = 0.3f;
 constexpr float repeatedTapPixels = 40;
 
 }  // namespace
+
+Input::Input(Runtime& runtime) {
+    runtime.AddStep(FrameStage::Input, [this, &runtime] { BeginFrame(runtime.Get<Time>().UnscaledDeltaTime()); });
+}
 
 const Touch& Input::GetTouch(int index) const {
     return At(touches, index);

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Runtime;
+
 /// What a text field receives: typed text, or else a key, which repeats while it is held.
 struct Keystroke {
     Key key = Key::None;
@@ -20,6 +22,8 @@ struct Keystroke {
 /// feed shows from the next frame on. The mouse's left button is finger 0.
 class Input {
 public:
+    explicit Input(Runtime& runtime);
+
     /// In the order in which they came down. A lifted finger is listed for one last frame.
     std::span<const Touch> Touches() const { return touches; }
     int TouchCount() const { return static_cast<int>(touches.size()); }
@@ -49,9 +53,6 @@ public:
     /// Cancels every touch and releases every key, as when the game is put in the background.
     void Interrupt();
 
-    /// Makes what has been fed the state of a new frame.
-    void BeginFrame(float deltaTime);
-
 private:
     struct Change {
         enum class Kind { Press, Move, Lift, KeyPress, KeyRelease, Text, Interrupt };
@@ -65,6 +66,8 @@ private:
 
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
+    /// Makes what has been fed the state of a new frame.
+    void BeginFrame(float deltaTime);
     /// These return false when the change must wait for the next frame.
     bool Apply(Change& change);
     bool ApplyToFinger(const Change& change);

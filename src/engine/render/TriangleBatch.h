@@ -19,6 +19,9 @@ struct BatchVertex {
     Colour32 colour{255, 255, 255};
 };
 
+/// The two triangles of four corners.
+inline constexpr std::array<std::uint32_t, 6> quadIndices{0, 1, 2, 2, 3, 0};
+
 /// How a distance-field texture becomes letters. Widths are in the field's own units: it runs from 0 to 1
 /// and has the glyph's edge at one half.
 struct GlyphStyle {

@@ -74,6 +74,8 @@ void Window::Open(const std::string& title, std::optional<WindowSize> size) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
     const auto [width, height] = size ? *size : FitPortrait(UsableDisplaySize());
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -84,9 +84,7 @@ VARYING vec2 uv;
 flat VARYING vec4 outline;
 flat VARYING vec4 glyph;  // Edge of the fill, edge of the outline, softness, and 1 for a glyph.
 #endif
-#if DESATURATED
-flat VARYING float saturation;
-#endif
+flat VARYING vec2 style;  // Saturation, and 1 for a triangle without a picture.
 
 #if VERTEX
 layout(location = 0) in vec3 inPosition;
@@ -94,20 +92,18 @@ layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColour;
 layout(location = 3) in vec4 inOutline;
 layout(location = 4) in vec4 inGlyph;
-layout(location = 5) in vec2 inSaturationAndAdditive;
+layout(location = 5) in vec3 inStyle;  // The same, and 1 for an additive one.
 uniform mat4 viewProjection;
 
 void main() {
     gl_Position = viewProjection * vec4(inPosition, 1.0);
     uv = inUv;
-    colour = vec4(inColour.rgb, 1.0 - inSaturationAndAdditive.y) * inColour.a;
+    colour = vec4(inColour.rgb, 1.0 - inStyle.z) * inColour.a;
 #if GLYPHS
     outline = vec4(inOutline.rgb, 1.0) * inOutline.a * inColour.a;
     glyph = inGlyph;
 #endif
-#if DESATURATED
-    saturation = inSaturationAndAdditive.x;
-#endif
+    style = inStyle.xy;
 }
 #else
 uniform sampler2D picture;
@@ -117,7 +113,7 @@ out vec4 result;
 void main() {
     result = colour;
 #if TEXTURED
-    result *= texture(picture, uv);
+    result *= max(texture(picture, uv), style.y);
 #endif
 #if GLYPHS
     float field = texture(glyphs, uv).r;
@@ -126,7 +122,7 @@ void main() {
     result = mix(result, colour * inside.x + outline * (inside.y - inside.x), glyph.w);
 #endif
 #if DESATURATED
-    result.rgb = mix(vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), result.rgb, saturation);
+    result.rgb = mix(vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), result.rgb, style.x);
 #endif
 #if CUT_OUT
     if (result.a < 0.002) discard;

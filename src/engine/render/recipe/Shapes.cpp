@@ -12,10 +12,10 @@ namespace {
 constexpr std::array<Vector2, 4> squareUvs{Vector2(0, 0), {0, 1}, {1, 1}, {1, 0}};
 
 /// The side of a box that faces along `outward`. Its picture is upright; on the top, up is forward.
-Face BoxSide(Vector3 outward, Vector3 centre, Vector3 halfSize) {
+MeshFace BoxSide(Vector3 outward, Vector3 centre, Vector3 halfSize) {
     const Vector3 up = outward.y == 0 ? Vector3::Up() : Vector3::Forward();
     const Vector3 right = Vector3::Cross(outward, up);
-    Face face;
+    MeshFace face;
     for (const Vector2 uv : squareUvs) {
         const Vector3 corner = right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1);
         face.corners.push_back({centre + Vector3::Scale(corner, halfSize), uv});
@@ -23,14 +23,14 @@ Face BoxSide(Vector3 outward, Vector3 centre, Vector3 halfSize) {
     return face;
 }
 
-Face FacingAwayFromOrigin(std::initializer_list<Vector3> points) {
-    Face face;
+MeshFace FacingAwayFromOrigin(std::initializer_list<Vector3> points) {
+    MeshFace face;
     for (const Vector3 point : points) face.corners.push_back({point});
     if (Vector3::Dot(face.AreaVector(), face.corners[0].position) < 0) face.TurnOver();
     return face;
 }
 
-void AddBevels(Faces& faces, Vector3 inner, float bevel) {
+void AddBevels(MeshFaces& faces, Vector3 inner, float bevel) {
     // Each corner of the box becomes three points, one on each side that meets there.
     const auto point = [&](Vector3 corner, int side) {
         Vector3 result = Vector3::Scale(corner, inner);
@@ -89,11 +89,11 @@ void MakeClockwise(std::vector<Vector2>& outline) {
 
 }  // namespace
 
-Faces Box(Vector3 size, float bevel) {
+MeshFaces Box(Vector3 size, float bevel) {
     const Vector3 half = size / 2;
     bevel = Maths::Clamp(bevel, 0, std::min({half.x, half.y, half.z}));
     const Vector3 inner = half - Vector3::One() * bevel;
-    Faces faces;
+    MeshFaces faces;
     for (const Vector3 outward : {Vector3::Up(), Vector3::Down(), Vector3::Left(), Vector3::Right(),
                                   Vector3::Forward(), Vector3::Back()}) {
         faces.push_back(BoxSide(outward, Vector3::Scale(outward, half), inner));
@@ -102,7 +102,7 @@ Faces Box(Vector3 size, float bevel) {
     return faces;
 }
 
-Faces Quad(Vector3 size) {
+MeshFaces Quad(Vector3 size) {
     if ((size.x == 0) + (size.y == 0) + (size.z == 0) != 1) {
         throw ArgumentError("Exactly one of a quad's three sizes must be 0");
     }
@@ -110,23 +110,23 @@ Faces Quad(Vector3 size) {
     return {BoxSide(outward, {}, size / 2)};
 }
 
-Faces Lathe(std::span<const LatheRing> rings, int sides, float arc) {
+MeshFaces Lathe(std::span<const LatheRing> rings, int sides, float arc) {
     if (rings.size() < 2) throw ArgumentError("A lathe needs at least two rings");
     const auto corner = [&](std::size_t ring, int side, Colour colour) {
         const Vector2 uv(static_cast<float>(side) / sides, static_cast<float>(ring) / (rings.size() - 1));
         const float angle = (uv.x - 0.5f) * arc * Maths::DegreesToRadians;
         const float radius = rings[ring].r;
-        return Face::Corner{{std::sin(angle) * radius, rings[ring].y, -std::cos(angle) * radius}, uv, colour};
+        return MeshFace::Corner{{std::sin(angle) * radius, rings[ring].y, -std::cos(angle) * radius}, uv, colour};
     };
 
-    Faces faces;
+    MeshFaces faces;
     Colour lower = Colour::White();
     for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring) {
         const LatheRing& next = rings[ring + 1];
         lower = rings[ring].colour.value_or(lower);
         const Colour upper = next.blend ? next.colour.value_or(lower) : lower;
         for (int side = 0; side < sides; ++side) {
-            Face& face = faces.emplace_back();
+            MeshFace& face = faces.emplace_back();
             face.corners = {corner(ring, side, lower), corner(ring + 1, side, upper)};
             if (next.r != 0) face.corners.push_back(corner(ring + 1, side + 1, upper));
             if (rings[ring].r != 0) face.corners.push_back(corner(ring, side + 1, lower));
@@ -135,7 +135,7 @@ Faces Lathe(std::span<const LatheRing> rings, int sides, float arc) {
     return faces;
 }
 
-Faces Extrusion(std::vector<Vector2> outline, float depth) {
+MeshFaces Extrusion(std::vector<Vector2> outline, float depth) {
     if (outline.size() < 3) throw ArgumentError("An extrusion needs at least three points");
     MakeClockwise(outline);
     Rect extent(outline[0], {});
@@ -143,12 +143,12 @@ Faces Extrusion(std::vector<Vector2> outline, float depth) {
         extent = Rect::FromMinMax(Vector2::Min(extent.Min(), point), Vector2::Max(extent.Max(), point));
     }
     const auto corner = [&](Vector2 point, float side) {
-        return Face::Corner{Vector3(point, side * depth / 2),
+        return MeshFace::Corner{Vector3(point, side * depth / 2),
                             {Maths::InverseLerp(extent.XMin(), extent.XMax(), point.x),
                              Maths::InverseLerp(extent.YMin(), extent.YMax(), point.y)}};
     };
 
-    Faces faces;
+    MeshFaces faces;
     for (const auto& [a, b, c] : Triangulate(outline)) {
         faces.push_back({{corner(a, -1), corner(b, -1), corner(c, -1)}});
         if (depth > 0) faces.push_back({{corner(c, 1), corner(b, 1), corner(a, 1)}});

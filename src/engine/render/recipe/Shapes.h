@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/recipe/Face.h"
+#include "engine/render/recipe/MeshFace.h"
 
 namespace Engine {
 
@@ -22,13 +22,13 @@ struct LatheRing {
 /// The basic shapes of mesh recipes, centred on the origin and still without normals.
 namespace Shapes {
 
-Faces Box(Vector3 size, float bevel);
+MeshFaces Box(Vector3 size, float bevel);
 /// One of the sizes is zero, and says where it faces: up for y, back for z, right for x.
-Faces Quad(Vector3 size);
+MeshFaces Quad(Vector3 size);
 /// Rings that climb face outwards. Less than a full `arc` is centred on the back, -z.
-Faces Lathe(std::span<const LatheRing> rings, int sides, float arc);
+MeshFaces Lathe(std::span<const LatheRing> rings, int sides, float arc);
 /// An outline in x and y that does not cross itself, drawn out along z.
-Faces Extrusion(std::vector<Vector2> outline, float depth);
+MeshFaces Extrusion(std::vector<Vector2> outline, float depth);
 
 /// With a height of no more than two radii this is a sphere.
 std::vector<LatheRing> CapsuleRings(float radius, float height, int sides);

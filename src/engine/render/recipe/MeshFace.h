@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// A convex polygon of a mesh that is being built, clockwise when seen from the front.
-struct Face {
+struct MeshFace {
     struct Corner {
         Vector3 position;
         Vector2 uv;
@@ -29,12 +29,12 @@ struct Face {
     void Transform(const Matrix4& matrix);
 };
 
-using Faces = std::vector<Face>;
+using MeshFaces = std::vector<MeshFace>;
 
 /// Drops faces without area and gives the rest their normals. Smooth shading keeps sharp creases.
-void Shade(Faces& faces, bool smooth);
+void Shade(MeshFaces& faces, bool smooth);
 /// Cuts the faces into triangles that share their equal vertices.
-MeshGeometry Weld(const Faces& faces);
-Faces Unweld(const MeshGeometry& geometry);
+MeshGeometry Weld(const MeshFaces& faces);
+MeshFaces Unweld(const MeshGeometry& geometry);
 
 }  // namespace Engine

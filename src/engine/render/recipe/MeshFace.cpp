@@ -1,4 +1,4 @@
-#include "engine/render/recipe/Face.h"
+#include "engine/render/recipe/MeshFace.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +27,7 @@ Vector3 Direction(Vector3 vector) {
 
 }  // namespace
 
-Vector3 Face::AreaVector() const {
+Vector3 MeshFace::AreaVector() const {
     Vector3 sum;
     for (std::size_t i = 2; i < corners.size(); ++i) {
         const Vector3 first = corners[0].position;
@@ -36,12 +36,12 @@ Vector3 Face::AreaVector() const {
     return sum;
 }
 
-void Face::TurnOver() {
+void MeshFace::TurnOver() {
     std::ranges::reverse(corners);
     for (Corner& corner : corners) corner.normal = -corner.normal;
 }
 
-void Face::Transform(const Matrix4& matrix) {
+void MeshFace::Transform(const Matrix4& matrix) {
     const Vector3 x = matrix.Column(0).XYZ();
     const Vector3 y = matrix.Column(1).XYZ();
     const Vector3 z = matrix.Column(2).XYZ();
@@ -54,18 +54,18 @@ void Face::Transform(const Matrix4& matrix) {
     if (Vector3::Dot(x, Vector3::Cross(y, z)) < 0) TurnOver();
 }
 
-void Shade(Faces& faces, bool smooth) {
-    std::erase_if(faces, [](const Face& face) { return face.AreaVector().SqrMagnitude() < 1e-18f; });
+void Shade(MeshFaces& faces, bool smooth) {
+    std::erase_if(faces, [](const MeshFace& face) { return face.AreaVector().SqrMagnitude() < 1e-18f; });
 
     // Weighting by area leaves the large faces of a bevelled shape flat, and rounds only the bevels.
     std::map<std::array<int, 3>, std::vector<Vector3>> areasAround;
-    for (const Face& face : faces) {
+    for (const MeshFace& face : faces) {
         const Vector3 area = face.AreaVector();
-        for (const Face::Corner& corner : face.corners) areasAround[Snap(corner.position)].push_back(area);
+        for (const MeshFace::Corner& corner : face.corners) areasAround[Snap(corner.position)].push_back(area);
     }
-    for (Face& face : faces) {
+    for (MeshFace& face : faces) {
         const Vector3 own = Direction(face.AreaVector());
-        for (Face::Corner& corner : face.corners) {
+        for (MeshFace::Corner& corner : face.corners) {
             Vector3 sum;
             for (const Vector3 area : areasAround[Snap(corner.position)]) {
                 if (Vector3::Dot(own, Direction(area)) > creaseCosine) sum += area;
@@ -75,10 +75,10 @@ void Shade(Faces& faces, bool smooth) {
     }
 }
 
-MeshGeometry Weld(const Faces& faces) {
+MeshGeometry Weld(const MeshFaces& faces) {
     MeshGeometry geometry;
     std::map<std::array<int, 10>, std::uint32_t> known;
-    const auto add = [&](const Face& face, const Face::Corner& corner) {
+    const auto add = [&](const MeshFace& face, const MeshFace::Corner& corner) {
         const MeshVertex vertex{corner.position, corner.normal,
                                 corner.uv,       corner.colour,
                                 face.tinted.value_or(true), face.glowing.value_or(false)};
@@ -91,7 +91,7 @@ MeshGeometry Weld(const Faces& faces) {
         if (fresh) geometry.vertices.push_back(vertex);
         geometry.indices.push_back(entry->second);
     };
-    for (const Face& face : faces) {
+    for (const MeshFace& face : faces) {
         for (std::size_t i = 2; i < face.corners.size(); ++i) {
             for (const std::size_t corner : {std::size_t{0}, i - 1, i}) add(face, face.corners[corner]);
         }
@@ -99,11 +99,11 @@ MeshGeometry Weld(const Faces& faces) {
     return geometry;
 }
 
-Faces Unweld(const MeshGeometry& geometry) {
-    Faces faces(geometry.indices.size() / 3);
+MeshFaces Unweld(const MeshGeometry& geometry) {
+    MeshFaces faces(geometry.indices.size() / 3);
     for (std::size_t i = 0; i < faces.size() * 3; ++i) {
         const MeshVertex& vertex = geometry.vertices[geometry.indices[i]];
-        Face& face = faces[i / 3];
+        MeshFace& face = faces[i / 3];
         face.corners.push_back({vertex.position, vertex.uv, vertex.colour, vertex.normal});
         face.tinted = vertex.tinted;
         face.glowing = vertex.glowing;
