@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace Engine
