@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/Replies.h"
+#include "platform/desktop/store/StoreLedger.h"
+#include "platform/purchasing/Purchasing.h"
+
+namespace Platform {
+
+class Card;
+
+/// A store that charges nothing. It sells what its catalogue lists, after asking on a card. Failing, it
+/// refuses to initialise and declines payments.
+class DesktopStore : public Purchasing {
+public:
+    explicit DesktopStore(std::string ledgerPath) : ledger(std::move(ledgerPath)) {}
+
+    Replies replies;
+
+    void Initialise(StoreFront front, const std::vector<ProductDefinition>& catalogue,
+                    Engine::Ref<StoreListener> newListener) override;
+    void Disconnect(const StoreListener& oldListener) override;
+    const ProductCollection& Products() const override { return products; }
+    void InitiatePurchase(const std::string& id) override;
+    void ConfirmPendingPurchase(const std::string& id) override;
+    void RestoreTransactions(std::function<void(bool success)> onComplete) override;
+
+    /// The card on which the player is being asked, if any.
+    Engine::Ref<Card> OpenCard() const { return card; }
+
+private:
+    void Reply(std::function<void()> reply);
+    void Stock(const std::vector<ProductDefinition>& catalogue);
+    void Ask(const std::string& id);
+    void Charge(const std::string& id);
+    void Deliver(const std::string& id);
+    void Fail(const std::string& id, PurchaseFailureReason reason);
+    Product* Find(const std::string& id);
+
+    StoreLedger ledger;
+    ProductCollection products;
+    Engine::Ref<StoreListener> listener;
+    int connection = 0;  ///< Changes with the listener, which silences the replies meant for the last one.
+    Engine::Ref<Card> card;
+};
+
+}  // namespace Platform

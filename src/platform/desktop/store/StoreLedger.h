@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Platform {
+
+/// The stand-in store's own record of what it has charged for: the last charge for each product. Whether a
+/// charge is confirmed is kept in the preferences instead, so that it is saved together with the goods.
+class StoreLedger {
+public:
+    /// With no path the record stays in memory.
+    explicit StoreLedger(std::string path) : path(std::move(path)) {}
+
+    /// An unreadable file is moved aside.
+    void Load();
+
+    /// False when the charge could not be written to the disk, and so was not made.
+    bool Charge(const std::string& productId);
+    void Confirm(const std::string& productId);
+    /// Forgets a confirmed charge, once its confirmation has been saved.
+    void Consume(const std::string& productId);
+
+    bool Charged(const std::string& productId) const { return charges.contains(productId); }
+    bool Unconfirmed(const std::string& productId) const;
+    /// Empty when there is no charge.
+    std::string Receipt(const std::string& productId) const;
+
+private:
+    using Charges = std::map<std::string, std::string>;
+
+    bool Store(Charges newCharges, std::int64_t newCount);
+
+    std::string path;
+    Charges charges;  ///< Transaction ids by product.
+    std::int64_t count = 0;
+};
+
+}  // namespace Platform
