@@ -11,19 +11,10 @@
 namespace Engine {
 namespace {
 
-/// One for the process, and never closed: every runtime's textures must go before their context does.
-void OpenSharedContext() {
-    [[maybe_unused]] static const Window* const window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
-        return new Window("Tests", WindowSize{16, 16});
-    }();
-}
-
 /// As a service, this is made once for each runtime.
 struct OffscreenOutput {
     explicit OffscreenOutput(Runtime& runtime) {
-        OpenSharedContext();
+        SharedWindow();
         runtime.Get<RenderSystem>().SetOutput(RenderSystem::Output::Offscreen);
         runtime.Get<RenderSystem>().SetDrawsEveryFrame(false);
     }
@@ -39,6 +30,15 @@ MATCHER_P2(IsWithin, tolerance, colour, "") {
 }
 
 }  // namespace
+
+Window& SharedWindow() {
+    static Window* const window = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+        return new Window("Tests", WindowSize{16, 16});
+    }();
+    return *window;
+}
 
 void StartDrawing() {
     Service<OffscreenOutput>();

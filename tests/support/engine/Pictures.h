@@ -11,6 +11,11 @@
 // For any test that has a runtime: drawing without a display, to probe pixels and to look at the result.
 namespace Engine {
 
+class Window;
+
+/// Invisible, and never closed: every runtime's textures must go before their context does.
+Window& SharedWindow();
+
 /// Gives the runtime an offscreen context. Frames still run undrawn, and so at full speed, until a picture
 /// is taken; TakePicture calls this by itself.
 void StartDrawing();

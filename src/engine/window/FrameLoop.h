@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class Runtime;
+class Window;
+
+/// Runs and shows 60 frames a second, sleeping in between, until the window is closed or the runtime asks to
+/// quit; then quits the runtime. While the window is minimised the runtime is paused.
+void RunFrameLoop(Runtime& runtime, Window& window);
+
+}  // namespace Engine
