@@ -8,10 +8,10 @@ namespace Engine {
 
 /// One sun, and an ambient light that runs from the ground's colour below to the sky's above.
 struct Lighting {
-    Vector3 toSun{-0.36f, 0.8f, -0.48f};
-    Colour sun{0.38f, 0.35f, 0.28f};
-    Colour sky{0.72f, 0.73f, 0.8f};
-    Colour ground{0.56f, 0.52f, 0.6f};
+    Vector3 toSun{-0.36f, 0.72f, -0.593f};
+    Colour sun{0.33f, 0.31f, 0.25f};
+    Colour sky{0.77f, 0.78f, 0.84f};
+    Colour ground{0.66f, 0.63f, 0.7f};
 };
 
 /// Lights all meshes along its object's +z. The one enabled last counts; with none, Lighting's defaults do.

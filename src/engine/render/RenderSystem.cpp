@@ -55,7 +55,6 @@ void RenderSystem::DrawFrame() {
     DrawCameras(remaining, screen, true);
 
     // The overlay's edges are smoothed by its textures, so it is spared the cost of multisampling.
-    Painter::Clear(screen.Area(), std::nullopt);
     DrawView(nullptr, View(screen.Area()));
 }
 
@@ -63,20 +62,22 @@ void RenderSystem::RenderNow(Camera& camera) {
     CameraWillRenderNow();
     if (!device) return;
     const bool toScreen = !camera.targetTexture;
-    DrawCameras(std::array{&camera}, toScreen ? ScreenSurface() : camera.targetTexture->GetSurface(), toScreen);
+    DrawCameras(std::array{&camera}, toScreen ? ScreenSurface() : camera.targetTexture->GetSurface(),
+                toScreen);
 }
 
 void RenderSystem::DrawCameras(std::span<Camera* const> group, Surface& surface, bool toScreen) {
     surface.Begin(std::ranges::any_of(group, &Camera::antiAliasing));
-    const bool covered =
-        !group.empty() && group[0]->clear == Camera::Clear::SolidColour && View(*group[0]).area == surface.Area();
+    const bool covered = !group.empty() && group[0]->clear == Camera::Clear::SolidColour &&
+                         View(*group[0]).area == surface.Area();
     if (!covered) Painter::Clear(surface.Area(), toScreen ? Colour::Black() : Colour::Clear());
 
     for (const Camera* camera : group) {
         const View view(*camera);
         if (view.area.Empty()) continue;
         const Colour background = toScreen ? camera->background.WithAlpha(1) : camera->background;
-        Painter::Clear(view.area, camera->clear == Camera::Clear::SolidColour ? std::optional(background) : std::nullopt);
+        Painter::Clear(view.area, camera->clear == Camera::Clear::SolidColour ? std::optional(background)
+                                                                              : std::nullopt);
         DrawView(camera, view);
     }
     surface.Resolve();
@@ -89,11 +90,14 @@ void RenderSystem::DrawView(const Camera* camera, const View& view) {
         runtime.Guard([&] { camera ? drawable.Draw(list) : drawable.DrawOverlay(list); });
     });
     const DrawCalls& work = list.Finish();
+    const auto masks = [](const DrawCall& call) { return call.stencil != Stencil(); };
+    if (!camera && std::ranges::any_of(work.calls, masks)) Painter::Clear(view.area, std::nullopt);
     device->painter.Paint(work, view, lights.empty() ? Lighting() : lights.back()->GetLighting());
 
     for (const DrawCall& call : work.calls) {
         ++statistics.drawCalls;
-        statistics.triangles += static_cast<int>(call.mesh ? call.count * call.mesh->TriangleCount() : call.count / 3);
+        statistics.triangles +=
+            static_cast<int>(call.mesh ? call.count * call.mesh->TriangleCount() : call.count / 3);
     }
 }
 
