@@ -1,18 +1,22 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
     RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterTextTypes(types);
 }
 
 }  // namespace Engine

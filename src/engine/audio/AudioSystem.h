@@ -44,6 +44,6 @@ private:
     UpdateList<AudioSource> sources;
 };
 
-void RegisterAudioTypes(TypeRegistry& registry);
+void RegisterAudioTypes(TypeRegistry& types);
 
 }  // namespace Engine
