@@ -22,7 +22,8 @@ private:
     void BeginExecution(const Ref<EngineAsyncExecution>& handler) override;
     void EndExecution() override;
 
-    UpdateDelegate onUpdate;
+    /// Let go at the end, since it holds the owner; a call shares it, since it may cancel itself.
+    std::shared_ptr<const UpdateDelegate> onUpdate;
     UpdateType updateType;
     UpdateState currentUpdateState = UpdateState::Updating;
 };

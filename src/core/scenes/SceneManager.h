@@ -70,7 +70,6 @@ private:
 
     void LoadNextScene();
     Routine LoadAdditively(std::string sceneName, AdditiveSceneLoader loader);
-    void CancelAdditiveLoad(const std::string& sceneName, const Ref<SceneHandle>& handle);
     void ForgetLoad(const std::string& sceneName);
     void ProcessUnloadSceneList();
 

@@ -31,6 +31,7 @@ public:
     Engine::TimeSpan TimeRemaining() const override { return expiryTime - MonotonicTime::Now(); }
     /// How much of the period has passed: never below 0, and above 1 after the expiry.
     float NormalizedTime() const;
+    std::string ToString() const;
 
 protected:
     explicit BaseTimer(Engine::TimeSpan duration) : duration(duration) {}
