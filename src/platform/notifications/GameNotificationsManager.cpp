@@ -42,7 +42,6 @@ void GameNotificationsManager::HandleApplicationPause(bool paused) {
         HandOver();
         return;
     }
-    DropDelivered();
     if (!initialised || !mode.clearOnForegrounding) return;
     // Only this run's are cleared: what an earlier run scheduled could not be scheduled again.
     for (const auto& entry : pending) Centre().Cancel(entry->notification.id);

@@ -1,0 +1,57 @@
+#include "services/adverts/VideoRewardHistory.h"
+
+#include <algorithm>
+
+#include "data/json/JsonHelper.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/maths/Maths.h"
+
+namespace Halvix {
+
+void VideoRewardHistory::TrackingWindow::Describe(Engine::Type<TrackingWindow>& type) {
+    type.Field("EpochHour", &TrackingWindow::epochHour)
+        .Field("RewardedCount", &TrackingWindow::rewardedCount);
+}
+
+int VideoRewardHistory::HourOf(double epochSeconds) {
+    return Engine::Maths::Saturate<int>(epochSeconds / 3600);
+}
+
+VideoRewardHistory::VideoRewardHistory(SaveGameManager& saveGame) {
+    try {
+        windows = JsonHelper::DeserialiseObject<std::vector<TrackingWindow>>(
+            saveGame.GetString(TrackingWindowListKey, "[]"));
+    } catch (const JsonError&) {
+        // The history is updated just before a video's reward is given, which it must not prevent.
+    }
+}
+
+void VideoRewardHistory::Add(int currentHour, SaveGameManager& saveGame) {
+    if (windows.empty() || windows.front().epochHour != currentHour)
+        windows.insert(windows.begin(), {currentHour, 0});
+    ++windows.front().rewardedCount;
+
+    const auto expired = [=](const TrackingWindow& window) {
+        return window.epochHour <= currentHour - HoursInWeek;
+    };
+    windows.erase(std::ranges::find_if(windows, expired), windows.end());
+    saveGame.SetString(TrackingWindowListKey, JsonHelper::SerialiseObject(windows));
+}
+
+int VideoRewardHistory::CountBetween(int startHour, int endHour) const {
+    int count = 0;
+    for (const TrackingWindow& window : windows) {
+        if (window.epochHour >= startHour && window.epochHour <= endHour) count += window.rewardedCount;
+    }
+    return count;
+}
+
+Engine::OrderedMap<int, int> VideoRewardHistory::CountByDay(int currentHour) const {
+    Engine::OrderedMap<int, int> counts;
+    for (const TrackingWindow& window : windows) {
+        counts[(currentHour - window.epochHour) / HoursInDay] += window.rewardedCount;
+    }
+    return counts;
+}
+
+}  // namespace Halvix
