@@ -2,6 +2,7 @@
 
 #include "engine/maths/Bounds.h"
 #include "engine/maths/Colour.h"
+#include "engine/maths/Vector4.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -18,6 +19,9 @@ public:
     Ref<Mesh> mesh;
     /// Multiplies the material's colour, on the parts of the mesh that take a tint.
     Colour colour = Colour::White();
+    /// Its place in baked lighting, if it has one. Only tools read these: meshes are always lit directly.
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset;
 
     /// It may be shared with others. Without one the mesh is plainly lit.
     const Ref<Material>& GetMaterial() const { return material; }
