@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterParticleTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterTextTypes(types);

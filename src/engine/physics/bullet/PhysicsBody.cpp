@@ -66,6 +66,13 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, const std::vector<Part>& parts,
 }
 
 PhysicsBody::~PhysicsBody() {
+    // Whatever sleeps on this body must wake to fall.
+    btDispatcher& dispatcher = *world.Native().getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getBody0() == native.get()) manifold.getBody1()->activate();
+        if (manifold.getBody1() == native.get()) manifold.getBody0()->activate();
+    }
     world.Native().removeRigidBody(native.get());
 }
 

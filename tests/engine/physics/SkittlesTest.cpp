@@ -1,0 +1,118 @@
+#include <fmt/format.h>
+
+#include "engine/animation/PathFollower.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "support/engine/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// Stands until something touches it, and then falls away from that.
+struct Skittle : Component, ContactListener {
+    void HandleTriggerBegan(const Ref<Collider>& other) override {
+        ++ballContacts;
+        HandleCollisionBegan(other);
+    }
+
+    void HandleCollisionBegan(const Ref<Collider>& other) override {
+        if (!struckBy.empty()) return;
+        struckBy = other->Name();
+        if (!loose) return;
+        const Vector3 from = other->GetTransform()->Position();
+        GetComponent<RigidBody>()->SetKinematic(false);
+        GetComponent<RigidBody>()->AddImpulse((GetTransform()->Position() - from).Normalised() * 3, from);
+    }
+
+    std::string struckBy;
+    int ballContacts = 0;
+    bool loose = true;
+};
+
+/// A ball that hooks along a path into ten pins.
+class SkittlesTest : public EngineTest {
+protected:
+    void SetOut() {
+        Register<Skittle>();
+        AddContent("skittle.yaml", R"(
+            scale: 1.5
+            components:
+              - Skittle
+              - RigidBody: {kinematic: true}
+              - ConvexCollider: {profile: [[0.04, 0], [0.085, 0.17], [0.04, 0.5]]}
+        )");
+        std::string rows;
+        for (int row = 0; row < 4; ++row) {
+            for (int pin = 0; pin <= row; ++pin) {
+                rows += fmt::format("{{template: skittle, position: [{}, 0, {}]}}, ", (pin - row / 2.0) * 0.5,
+                                    12 + row * 0.45);
+            }
+        }
+        alley = Spawn("children: [" + rows + R"(
+            {name: Floor, position: [0, -0.5, 10], components: [BoxCollider: {size: [9, 1, 30]}]},
+            {name: Path, position: [0, 0.25, 0], components: [
+                SmoothPath: {waypoints: [[0, 0, 0], [0.8, 0, 8], [0.12, 0, 12], [-0.2, 0, 14]]}]},
+            {name: Ball, components: [
+                SphereCollider: {radius: 0.25, trigger: true}, PathFollower: {path: ../Path, units: fraction}]}])");
+        pins = alley->GetComponentsInChildren<Skittle>();
+        ball = alley->GetComponentInChildren<PathFollower>();
+    }
+
+    /// The ball jumps back to the start as soon as it arrives, before the next fixed step.
+    void Bowl(float speed, double frameSeconds) {
+        ball->SetSpeed(speed);
+        ball->SetPosition(0);
+        while (ball->Position() < 1) RunFrames(1, frameSeconds);
+        ball->SetSpeed(0);
+        ball->SetPosition(0);
+        RunSeconds(2);
+    }
+
+    /// A 1 for each pin that the ball has touched once.
+    std::string BallContacts() const {
+        std::string contacts;
+        for (const auto& pin : pins) contacts += std::to_string(pin->ballContacts);
+        return contacts;
+    }
+
+    Ref<SceneObject> alley;
+    std::vector<Ref<Skittle>> pins;
+    Ref<PathFollower> ball;
+};
+
+TEST_F(SkittlesTest, TheBallTouchesTheSamePinsAtAnySpeedAndFrameRate) {
+    for (const float speed : {0.4f, 1.5f}) {
+        for (const double frameSeconds : {1.0 / 144, 1.0 / 60, 1.0 / 20, 1.0 / 3}) {
+            Restart();
+            SetOut();
+            for (const auto& pin : pins) pin->loose = false;
+            Bowl(speed, frameSeconds);
+            EXPECT_EQ(BallContacts(), "1110100110") << speed << " with frames of " << frameSeconds;
+            for (const auto& pin : pins) EXPECT_EQ(pin->struckBy, pin->ballContacts ? "Ball" : "");
+        }
+    }
+}
+
+TEST_F(SkittlesTest, PinsToppleEachOtherTheSameWayOnEveryRun) {
+    std::vector<Matrix4> runs[2];
+    for (auto& poses : runs) {
+        Restart();
+        SetOut();
+        Bowl(0.4f, FrameSeconds);
+        for (const auto& pin : pins) poses.push_back(pin->GetTransform()->LocalToWorld());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+
+    int toppledByPins = 0;
+    for (const auto& pin : pins) {
+        toppledByPins += pin->struckBy == "skittle";
+        EXPECT_NE(pin->struckBy, "Floor");
+        EXPECT_GT(pin->GetTransform()->Position().y, -0.05f);
+    }
+    EXPECT_GE(toppledByPins, 3);
+    EXPECT_LT(pins[0]->GetTransform()->Up().y, 0.5f);
+}
+
+}  // namespace
+}  // namespace Engine
