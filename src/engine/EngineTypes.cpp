@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/AssetBundle.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -12,7 +13,7 @@
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Transform>();
+    types.Add<Transform, AssetBundleManifest>();
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterParticleTypes(types);
