@@ -21,6 +21,17 @@ TEST_F(AngleTest, ConvertsExactlyAndPrintsInTheCurrentCulture) {
     EXPECT_EQ(Normal::left.ToString(), "(-1.0, 0.0, 0.0)");
 }
 
+struct Hinge : Component {
+    static void Describe(Type<Hinge>& type) { type.Base<Component>().Field("limit", &Hinge::limit); }
+
+    Angle limit;
+};
+
+TEST_F(AngleTest, IsAuthoredInDegrees) {
+    Register<Hinge>();
+    EXPECT_EQ(Spawn("components: [Hinge: {limit: 90}]")->GetComponent<Hinge>()->limit, Angle::degrees90);
+}
+
 TEST(Normal, IsUnitLengthOrZero) {
     EXPECT_EQ(Normal::FromNormalisedVector(0.9995f, 0, 0), Normal::right);
     EXPECT_THROW_SAYING(Normal::FromNormalisedVector(0, 0.5f, 0), OutOfRangeError,
