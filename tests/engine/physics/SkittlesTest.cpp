@@ -4,7 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/window/Screen.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Pictures.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +41,12 @@ protected:
             scale: 1.5
             components:
               - Skittle
+              - MeshRenderer:
+                  mesh:
+                    parts:
+                      - shape: lathe
+                        rings: [[0, 0], [0.04, 0], [0.085, 0.17], [0.03, 0.35, "#e03040"], [0.03, 0.39, "#ffffff"],
+                                [0.045, 0.45], [0, 0.5]]
               - RigidBody: {kinematic: true}
               - ConvexCollider: {profile: [[0.04, 0], [0.085, 0.17], [0.04, 0.5]]}
         )");
@@ -112,6 +120,32 @@ TEST_F(SkittlesTest, PinsToppleEachOtherTheSameWayOnEveryRun) {
     }
     EXPECT_GE(toppledByPins, 3);
     EXPECT_LT(pins[0]->GetTransform()->Up().y, 0.5f);
+}
+
+TEST_F(SkittlesTest, EveryStruckPinEndsLyingOnTheFloor) {
+    SetOut();
+    Service<Screen>().SetSize(240, 320);
+    Spawn(
+        "{position: [0.6, 2.2, 8.5], rotation: [22, -7, 0], components: [Camera: {background: '#30364a'}]}");
+    Spawn(
+        "{position: [0, -0.5, 10], components: [MeshRenderer: {colour: '#c8975a', mesh: {parts: [{shape: "
+        "box, size: [9, 1, 30]}]}}]}");
+    Spawn("components: [MeshRenderer: {colour: '#3070e0', mesh: {parts: [{shape: sphere, radius: 0.25}]}}]")
+        ->GetTransform()
+        ->SetParent(ball->GetTransform(), Keep::LocalPose);
+    ball->SetSpeed(0.4f);
+    ball->SetPosition(0.75f);
+    std::vector<Bitmap> frames;
+    for (const double seconds : {0.1, 0.2, 0.12, 0.12, 0.2, 0.3, 2.0}) {
+        RunSeconds(seconds);
+        frames.push_back(TakePicture());
+    }
+    SavePicture("skittles", FilmStrip(frames));
+    for (const auto& pin : pins) {
+        if (pin->ballContacts == 0) continue;
+        EXPECT_LT(std::abs(pin->GetTransform()->Up().y), 0.5f);
+        EXPECT_NEAR(pin->GetTransform()->Position().y, 0.1f, 0.2f);
+    }
 }
 
 }  // namespace
