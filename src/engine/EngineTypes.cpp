@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterTextTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ContentAttributes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/ValueReader.h"
 #include "engine/scene/Assembly.h"
@@ -80,6 +81,7 @@ void ContentBuilder::Build(FunctionRef<void()> createObjects) {
         createObjects();
         for (const NewAsset& each : unread) {
             Read({each.fields, &file, nullptr}, *each.asset, nullptr);
+            if (each.asset == file.main) ReadNamesakes(each);
             unstarted.push_back(each);
         }
         for (const auto& root : roots) ReadObjects(*root);
@@ -107,6 +109,17 @@ void ContentBuilder::CreateEmbeddedAssets() {
         if (entry.Entries().size() != 1) entry.Complain("An asset is one type and its fields");
         file.embeddedIndices.emplace(entry.key, file.assets.size());
         file.assets.push_back(CreateAssetFor(entry.children[0], entry.key));
+    }
+}
+
+void ContentBuilder::ReadNamesakes(const NewAsset& main) {
+    for (const FieldInfo& field : main.asset->GetType().Fields()) {
+        if (!field.Has<DefaultsToNamesake>() || main.fields->Find(field.Name())) continue;
+        const ContentNode name{.kind = ContentNode::Kind::Scalar,
+                               .scalar = file.path.substr(0, file.path.size() - file.extension.size()),
+                               .file = main.fields->file,
+                               .line = main.fields->line};
+        Read({&name, &file, nullptr}, *main.asset, nullptr, &field);
     }
 }
 
@@ -139,7 +152,7 @@ void ContentBuilder::ReadObjects(const ObjectPlan& plan) {
     readComponent(plan.transform, transform);
     for (const PlanLayer& layer : plan.layers) {
         ReadObjectSettings(*layer.node, object);
-        for (const char* name : {"position", "rotation", "scale"}) {
+        for (const char* name : {"rect", "position", "rotation", "scale"}) {
             if (const ContentNode* entry = layer.node->Find(name)) {
                 Read({entry, layer.file, layer.root}, transform, &object, transform.GetType().FindField(name));
             }

@@ -28,6 +28,7 @@ private:
     void Build(FunctionRef<void()> createObjects);
     Ref<Asset> CreateAssetFor(const ContentNode& typedEntry, std::string name);
     void CreateEmbeddedAssets();
+    void ReadNamesakes(const NewAsset& main);
     void PlanRoot(const ContentNode& node, bool isTemplate);
     void CreateObjects(ObjectPlan& plan, Transform* parent);
     void ReadObjects(const ObjectPlan& plan);

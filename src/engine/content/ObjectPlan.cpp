@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/content/ContentAttributes.h"
 #include "engine/content/ContentFile.h"
 #include "engine/format/Strings.h"
 #include "engine/object/Runtime.h"
@@ -49,7 +50,7 @@ void ObjectPlan::Add(const PlanLayer& layer, TemplateFinder findTemplate, int de
 
     const auto within = [&](const ContentNode& part) { return PlanLayer{&part, layer.file, layer.root}; };
     if (const ContentNode* given = node.Find("name")) name = given->Text();
-    if (const ContentNode* rect = node.Find("rect")) AddTransform(RequireType("RectTransform", *rect), within(*rect));
+    if (const ContentNode* rect = node.Find("rect")) RequireTransform(RequireType("RectTransform", *rect));
     if (const ContentNode* list = node.Find("components")) AddComponents(within(*list));
     if (const ContentNode* list = node.Find("children")) {
         for (const ContentNode& child : list->Items()) {
@@ -69,9 +70,11 @@ void ObjectPlan::AddComponents(const PlanLayer& list) {
         const TypeInfo& type = RequireType(item.IsScalar() ? item.scalar : item.children[0].key, item);
         const PlanLayer layer{item.IsScalar() ? &item : &item.children[0], list.file, list.root};
         if (type.DerivesFrom(TypeOf<Transform>())) {
-            AddTransform(type, layer);
+            RequireTransform(type);
+            transform.layers.push_back(layer);
             continue;
         }
+        if (const auto* needed = type.Find<NeedsTransform>()) RequireTransform(*needed->type);
 
         std::size_t index = 0;
         while (index < overridden.size() && (overridden[index] || components[index].type != &type)) ++index;
@@ -81,9 +84,8 @@ void ObjectPlan::AddComponents(const PlanLayer& list) {
     }
 }
 
-void ObjectPlan::AddTransform(const TypeInfo& type, const PlanLayer& layer) {
+void ObjectPlan::RequireTransform(const TypeInfo& type) {
     if (type.DerivesFrom(*transform.type)) transform.type = &type;
-    transform.layers.push_back(layer);
 }
 
 ObjectPlan& ObjectPlan::Descendant(const ContentNode& entry) {

@@ -43,7 +43,7 @@ struct ObjectPlan {
 
 private:
     void AddComponents(const PlanLayer& list);
-    void AddTransform(const TypeInfo& type, const PlanLayer& layer);
+    void RequireTransform(const TypeInfo& type);
     ObjectPlan& Descendant(const ContentNode& entry);
 };
 

@@ -6,12 +6,20 @@
 
 namespace Engine {
 
+struct ContentNode;
+struct Matrix4;
+template <class T>
+class Type;
+
 /// Indexes a Vector2.
 enum Axis { AxisX, AxisY };
 
 /// A thickness on each side of a rectangle. Authored as one number, as [horizontal, vertical], as
 /// [left, bottom, right, top], or by the names of the sides.
 struct Edges {
+    static void Describe(Type<Edges>& type);
+    static Edges Read(const ContentNode& node);
+
     float left = 0;
     float bottom = 0;
     float right = 0;
@@ -50,6 +58,8 @@ struct Area {
     constexpr bool Overlaps(const Area& other) const {
         return other.max.x > min.x && other.min.x < max.x && other.max.y > min.y && other.min.y < max.y;
     }
+    /// The upright box around it once it is transformed.
+    Area Transformed(const Matrix4& matrix) const;
     void Include(Vector2 point) { Include(Area{point, point}); }
     void Include(const Area& other) {
         min = Vector2::Min(min, other.min);

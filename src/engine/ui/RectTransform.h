@@ -70,9 +70,11 @@ public:
     static Vector2 WorldToScreen(Vector3 worldPoint, const Ref<Camera>& camera = {});
 
     void HandleLoaded() override { Resolve(); }
+    void HandleEnabled() override;
+    void HandleDisabled() override;
     void HandleParentChanged() override { Resolve(); }
 
-    /// The enabled components here that drawing needs. They enter themselves, so that a canvas can be walked
+    /// The canvas here, and the enabled components that drawing needs. They enter themselves, so that a canvas can be walked
     /// every frame without a search.
     struct Parts {
         std::vector<Graphic*> graphics;
@@ -80,6 +82,7 @@ public:
         CanvasGroup* group = nullptr;
         Mask* mask = nullptr;
         RectMask* rectMask = nullptr;
+        bool layoutMarked = false;
     };
     Parts parts;
 

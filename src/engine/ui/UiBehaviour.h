@@ -35,6 +35,11 @@ protected:
         member = value;
         return true;
     }
+    /// Stores a value that the layout depends on.
+    template <class T>
+    void SetForLayout(T& member, const std::type_identity_t<T>& value) {
+        if (Replace(member, value)) RequestLayout();
+    }
 };
 
 }  // namespace Engine

@@ -54,12 +54,14 @@ public:
     /// Scales a root canvas and makes its rectangle cover its screen.
     void Fit();
 
+    void HandleCreated() override { GetRectTransform().parts.canvas = this; }
     void HandleEnabled() override;
     void HandleDisabled() override;
+    void HandleDestroyed() override { GetRectTransform().parts.canvas = nullptr; }
 
 private:
     Canvas& Outermost() const;
-    void FitInFrontOfCamera();
+    void Cover(Vector3 centre, Quaternion rotation, float pixelSize);
 
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;

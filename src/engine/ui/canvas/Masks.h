@@ -8,7 +8,7 @@ namespace Engine {
 /// cheaper mask, and the one for scroll views.
 class RectMask final : public UiBehaviour {
 public:
-    static void Describe(Type<RectMask>& type);
+    static void Describe(Type<RectMask>& type) { type.Base<UiBehaviour>().Field("padding", &RectMask::padding); }
 
     /// In local space.
     Rect Window() const { return padding.Inside(GetRectTransform().Rectangle()); }
@@ -22,7 +22,7 @@ public:
 /// Shows its object's descendants only where the graphic beside it is opaque.
 class Mask final : public UiBehaviour {
 public:
-    static void Describe(Type<Mask>& type);
+    static void Describe(Type<Mask>& type) { type.Base<UiBehaviour>().Field("showGraphic", &Mask::showGraphic); }
 
     void HandleEnabled() override { GetRectTransform().parts.mask = this; }
     void HandleDisabled() override { GetRectTransform().parts.mask = nullptr; }

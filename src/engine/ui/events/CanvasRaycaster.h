@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/UpdateList.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/events/PointerEvent.h"
 
@@ -12,6 +13,8 @@ namespace Engine {
 class CanvasRaycaster : public UiBehaviour {
 public:
     static void Describe(Type<CanvasRaycaster>& type);
+
+    static UpdateList<CanvasRaycaster>& AllEnabled();
 
     /// Appends the graphics at the event's position, the topmost first. It works while disabled too.
     virtual void Raycast(const PointerEvent& event, std::vector<UiHit>& hits);

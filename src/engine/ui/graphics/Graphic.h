@@ -52,6 +52,8 @@ public:
 
     /// The mesh, filled again first if it is dirty.
     const UiMesh& CurrentMesh();
+    /// On a pixel-perfect canvas: marks the mesh dirty if the graphic has moved since the last call.
+    void FollowPixels();
     /// The box around the mesh as it was last filled.
     const Area& MeshExtent() const { return meshExtent; }
     /// Called every frame with a batch that holds the mesh, placed and tinted. A graphic with several
@@ -76,6 +78,7 @@ private:
     Edges raycastPadding;  ///< Negative to be touchable beyond the rectangle.
     UiMesh builtMesh;
     Area meshExtent = Area::Nowhere();
+    std::uint32_t snappedPose = 0;
     bool raycastTarget = true;
     bool verticesDirty = true;
 };

@@ -73,6 +73,7 @@ protected:
     void FadeTint(const Ref<Graphic>& graphic, Colour tint, bool instant) const;
 
 private:
+    void Change(bool& flag, bool value);
     void RefreshState();
 
     Ref<Graphic> targetGraphic;
