@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterTextTypes(types);
     RegisterUiTypes(types);
+    RegisterVideoTypes(types);
 }
 
 }  // namespace Engine
