@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Halvix {
+
+/// Makes every kind of node known to the loader.
+void RegisterUiBindingTypes(Engine::TypeRegistry& types);
+
+// Its parts.
+void RegisterValueNodeTypes(Engine::TypeRegistry& types);
+
+}  // namespace Halvix
