@@ -44,7 +44,9 @@ CanvasSystem::CanvasSystem(Runtime& runtime) : renderer(runtime.Get<RenderSystem
     renderer.Add(*this);
 }
 
-CanvasSystem::~CanvasSystem() { renderer.Remove(*this); }
+CanvasSystem::~CanvasSystem() {
+    renderer.Remove(*this);
+}
 
 int CanvasSystem::IndexOf(const Canvas& canvas) const {
     return static_cast<int>(std::ranges::find(canvases, &canvas) - canvases.begin());
@@ -76,11 +78,12 @@ void CanvasSystem::DrawCanvas(const Canvas& root, DrawList& list) {
         const bool shapesMask = around.stencil.action != Stencil::Action::Draw;
         const Colour tint = shapesMask ? Colour::White() : graphic.Tint() * Colour(1, 1, 1, around.alpha);
         const UiMesh& mesh = graphic.CurrentMesh();
-        if (tint.a <= 0 || around.alpha <= 0 || mesh.indices.empty()) return;
+        if (tint.a <= 0 || around.alpha <= 0 || graphic.MeshIsClear()) return;
         const Matrix4& toWorld = graphic.GetTransform()->LocalToWorld();
         const Area& extent = graphic.MeshExtent();
         if (!IsInView(extent, toWorld, list)) return;
-        if (around.clip && !extent.Transformed(worldToRoot * toWorld).Overlaps(Area::Of(*around.clip))) return;
+        if (around.clip && !extent.Transformed(worldToRoot * toWorld).Overlaps(Area::Of(*around.clip)))
+            return;
 
         if (std::exchange(order, around.sortingOrder) != around.sortingOrder) {
             list.BeginGroup(around.sortingOrder, rootToWorld.Position(), &root);

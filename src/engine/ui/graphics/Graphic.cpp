@@ -43,11 +43,17 @@ Ref<Material> Graphic::GetMaterial() const {
     return plain;
 }
 
-void Graphic::SetMaterial(const Ref<Material>& value) { material = value; }
+void Graphic::SetMaterial(const Ref<Material>& value) {
+    material = value;
+}
 
-Ref<Texture> Graphic::MainTexture() const { return nullptr; }
+Ref<Texture> Graphic::MainTexture() const {
+    return nullptr;
+}
 
-Ref<Canvas> Graphic::GetCanvas() const { return GetSceneObject() ? Canvas::Above(GetTransform()) : nullptr; }
+Ref<Canvas> Graphic::GetCanvas() const {
+    return GetSceneObject() ? Canvas::Above(GetTransform()) : nullptr;
+}
 
 Rect Graphic::PixelAdjustedRectangle() const {
     const RectTransform& rect = GetRectTransform();
@@ -98,14 +104,19 @@ const UiMesh& Graphic::CurrentMesh() {
     Runtime::Current().Guard([&] {
         if (size.x < 0 || size.y < 0) return;
         FillMesh(builtMesh);
-        ForEachEnabled<IMeshEffect>(*GetSceneObject(), [&](IMeshEffect& effect) { effect.ModifyMesh(builtMesh); });
+        ForEachEnabled<IMeshEffect>(*GetSceneObject(),
+                                    [&](IMeshEffect& effect) { effect.ModifyMesh(builtMesh); });
     });
     meshExtent = builtMesh.Extent();
+    meshIsClear = std::ranges::all_of(builtMesh.vertices,
+                                      [](const BatchVertex& vertex) { return vertex.colour.a == 0; });
     verticesDirty = false;
     return builtMesh;
 }
 
-void Graphic::FillMesh(UiMesh& mesh) { mesh.AddQuad(Area::Of(PixelAdjustedRectangle()), Area::Unit(), GetColour()); }
+void Graphic::FillMesh(UiMesh& mesh) {
+    mesh.AddQuad(Area::Of(PixelAdjustedRectangle()), Area::Unit(), GetColour());
+}
 
 void Graphic::HandleEnabled() {
     GetRectTransform().parts.graphics.push_back(this);
@@ -117,8 +128,12 @@ void Graphic::HandleDisabled() {
     RequestLayout();
 }
 
-void Graphic::HandleRectangleChanged() { SetVerticesDirty(); }
+void Graphic::HandleRectangleChanged() {
+    SetVerticesDirty();
+}
 
-void Graphic::HandleCanvasChanged() { SetAllDirty(); }
+void Graphic::HandleCanvasChanged() {
+    SetAllDirty();
+}
 
 }  // namespace Engine

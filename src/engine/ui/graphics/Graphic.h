@@ -56,6 +56,8 @@ public:
     void FollowPixels();
     /// The box around the mesh as it was last filled.
     const Area& MeshExtent() const { return meshExtent; }
+    /// Whether every vertex is transparent, as in a graphic that is only there to be touched.
+    bool MeshIsClear() const { return meshIsClear; }
     /// Called every frame with a batch that holds the mesh, placed and tinted. A graphic with several
     /// textures or glyph styles submits altered copies of it, each with some of its indices.
     virtual void Draw(const TriangleBatch& batch, Submit submit) const { submit(batch); }
@@ -79,6 +81,7 @@ private:
     UiMesh builtMesh;
     Area meshExtent = Area::Nowhere();
     std::uint32_t snappedPose = 0;
+    bool meshIsClear = true;
     bool raycastTarget = true;
     bool verticesDirty = true;
 };
