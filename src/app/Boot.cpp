@@ -1,0 +1,23 @@
+#include "app/Boot.h"
+
+#include "core/CoreTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Scenes.h"
+#include "platform/PlatformTypes.h"
+
+namespace App {
+
+void RegisterAllTypes(Engine::TypeRegistry& types) {
+    Engine::RegisterEngineTypes(types);
+    Platform::RegisterPlatformTypes(types);
+    Halvix::RegisterCoreTypes(types);
+}
+
+void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {
+    RegisterAllTypes(runtime.Get<Engine::TypeRegistry>());
+    Platform::InstallDesktop(runtime, platform);
+    runtime.Get<Engine::Scenes>().Load("Main");
+}
+
+}  // namespace App
