@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "core/CoreTypes.h"
+#include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterEngineTypes(types);
     Platform::RegisterPlatformTypes(types);
     Halvix::RegisterCoreTypes(types);
+    Halvix::RegisterDataTypes(types);
 }
 
 void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {
