@@ -5,7 +5,9 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/LoopbackServer.h"
 #include "support/engine/TestVideo.h"
 
 namespace Engine {
@@ -74,6 +76,25 @@ TEST_F(VideoPlayerThreadsTest, TheSourceSetLastLoopsWithAnEventEachTime) {
     player->EndWasReached.Add([this] { player->Stop(); });
     AwaitEvents(4);
     EXPECT_FALSE(player->IsPrepared());
+}
+
+TEST_F(VideoPlayerThreadsTest, StreamsAnAddressOntoItsImageAndCanLeaveAStalledOne) {
+    Testing::LoopbackServer server([](const Testing::LoopbackServer::Request& request) {
+        return Testing::LoopbackServer::Reply{.body = MakeTestVideo(), .held = request.target == "/stalled"};
+    });
+    const auto screen =
+        Spawn("{rect: {}, components: [RawImage, VideoPlayer: {targetImage: ., looping: true}]}");
+    player = screen->GetComponent<VideoPlayer>();
+    player->EndWasReached.Add([this] { events.push_back("end"); });
+    player->SetUrl(server.Url("/stalled"));
+    player->Play();
+    ASSERT_TRUE(server.WaitForRequests(1));
+
+    player->SetUrl(server.Url("/clip"));
+    player->Play();
+    AwaitEvents(2);
+    EXPECT_THAT(greys, ElementsAre(250, 150, 50, 250, 150, 50));
+    EXPECT_EQ(screen->GetComponent<RawImage>()->GetTexture(), player->GetTexture());
 }
 
 TEST_F(VideoPlayerThreadsTest, WhatCannotOrMustNotBePlayedIsAnErrorEvent) {
