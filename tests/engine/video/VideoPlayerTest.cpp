@@ -36,7 +36,8 @@ protected:
             RunFrames();
             if (!player->GetTexture()) continue;
             const int grey =
-                (player->GetTexture()->Pixels().GetPixel(4, TestVideoHeight - 2).g + 25) / 50 * 50;
+                (player->GetTexture()->Pixels().GetPixel(TestVideoWidth - 1, TestVideoHeight - 2).g + 25) /
+                50 * 50;
             if (greys.empty() || greys.back() != grey) greys.push_back(grey);
         }
     }

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-constexpr int TestVideoWidth = 32;
+constexpr int TestVideoWidth = 34;
 constexpr int TestVideoHeight = 16;
 constexpr int TestVideoFramesPerSecond = 10;
 

@@ -17,15 +17,6 @@ namespace {
 constexpr const char* Containers = "mov,matroska,avi,ogg,mpegts,yuv4mpegpipe";
 constexpr std::int64_t MostPixels = 4096 * 4096;
 
-// The scaler writes whole vectors, so it may run past the end of the last row.
-constexpr std::size_t ScalerOverrun = 64;
-
-void TurnUpsideDown(VideoFrame& frame) {
-    const auto row = [&](std::ptrdiff_t y) { return frame.pixels.begin() + 4 * y * frame.width; };
-    for (int y = 0; y < frame.height / 2; ++y)
-        std::swap_ranges(row(y), row(y + 1), row(frame.height - 1 - y));
-}
-
 /// Lets a container read a file that is in memory.
 class MemoryReader {
 public:
@@ -68,6 +59,7 @@ class FfmpegDecoder final : public VideoDecoder {
 public:
     ~FfmpegDecoder() override {
         sws_freeContext(scaler);
+        av_frame_free(&converted);
         av_frame_free(&picture);
         av_packet_free(&packet);
         avcodec_free_context(&codec);
@@ -110,7 +102,7 @@ private:
 
     bool OpenContainer(const VideoSource& source, const std::atomic<bool>& cancelled) {
         container = avformat_alloc_context();
-        if (!container || !packet || !picture) return Check(AVERROR(ENOMEM));
+        if (!container || !packet || !picture || !converted) return Check(AVERROR(ENOMEM));
         container->interrupt_callback = {
             [](void* flag) -> int { return *static_cast<std::atomic<bool>*>(flag); },
             const_cast<std::atomic<bool>*>(&cancelled)};
@@ -163,16 +155,17 @@ private:
                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return Check(AVERROR_INVALIDDATA);
 
-        const std::size_t size = std::size_t{4} * frame.width * frame.height;
-        frame.pixels.resize(size + ScalerOverrun);
-        std::uint8_t* const planes[4] = {frame.pixels.data()};
-        const int strides[4] = {4 * frame.width};
-        const int rows =
-            sws_scale(scaler, picture->data, picture->linesize, 0, frame.height, planes, strides);
-        frame.pixels.resize(size);
-        TurnUpsideDown(frame);
+        // The scaler works in whole vectors, and drops the last columns unless its own padded rows take them.
+        av_frame_unref(converted);
+        if (!Check(sws_scale_frame(scaler, converted, picture))) return false;
+        const std::size_t rowSize = std::size_t{4} * frame.width;
+        frame.pixels.resize(rowSize * frame.height);
+        for (int y = 0; y < frame.height; ++y) {
+            const std::uint8_t* row = converted->data[0] + (frame.height - 1 - y) * converted->linesize[0];
+            std::copy_n(row, rowSize, frame.pixels.data() + y * rowSize);
+        }
         Stamp(frame);
-        return Check(rows);
+        return true;
     }
 
     void Stamp(VideoFrame& frame) {
@@ -194,6 +187,7 @@ private:
     SwsContext* scaler = nullptr;
     AVPacket* packet = av_packet_alloc();
     AVFrame* picture = av_frame_alloc();
+    AVFrame* converted = av_frame_alloc();
     std::optional<std::int64_t> firstStamp;
     double nextStart = 0;
     int failure = 0;
