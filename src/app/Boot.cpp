@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "platform/PlatformTypes.h"
+#include "ui/binding/UiBindingTypes.h"
 
 namespace App {
 
@@ -14,6 +15,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Platform::RegisterPlatformTypes(types);
     Halvix::RegisterCoreTypes(types);
     Halvix::RegisterDataTypes(types);
+    Halvix::RegisterUiBindingTypes(types);
 }
 
 void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {
