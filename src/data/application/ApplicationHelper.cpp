@@ -1,5 +1,6 @@
 #include "data/application/ApplicationHelper.h"
 
+#include "data/files/EnginePath.h"
 #include "engine/content/Resources.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 using Engine::Service;
 
-constexpr const char* ResourceName = "Configuration/AppConfig";
+constexpr const char* AssetResourcesPath = "Resources/Configuration/AppConfig.asset";
 
 struct CachedConfiguration {
     Engine::Ref<ApplicationConfiguration> asset;
@@ -16,11 +17,11 @@ struct CachedConfiguration {
 
 const ApplicationConfiguration& Configuration() {
     auto& asset = Service<CachedConfiguration>().asset;
-    if (!asset) asset = Service<Engine::Resources>().Load<ApplicationConfiguration>(ResourceName);
-    if (!asset) {
-        throw Engine::MissingComponentError(std::string("Failed to load application-configuration '") +
-                                            ResourceName + "'.");
-    }
+    if (asset) return *asset;
+    const std::string name = ResourcesPath::Manipulator::GetAsString(ResourcesPath(AssetResourcesPath));
+    asset = Service<Engine::Resources>().Load<ApplicationConfiguration>(name);
+    if (!asset)
+        throw Engine::MissingComponentError("Failed to load application-configuration '" + name + "'.");
     return *asset;
 }
 

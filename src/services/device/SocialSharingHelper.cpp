@@ -11,7 +11,7 @@ void SocialSharingHelper::ShareImage(const std::string& body, const std::string&
     Engine::Service<Platform::SystemScreens>().Share({.contentType = "*/*",
                                                       .subject = subject,
                                                       .body = body,
-                                                      .attachmentUrls = {"file://" + imagePath.ToString()},
+                                                      .attachmentUrls = {"file://" + imagePath.Text()},
                                                       .chooserTitle = "Select app to share with"});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/widgets/TextGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Platform {
 namespace {
@@ -108,11 +109,17 @@ std::optional<Card::Choice> Card::ChoiceAt(Vector2 position) const {
     return std::nullopt;
 }
 
+bool Card::Covered() const {
+    const auto order = [](const Card& card) { return card.GetComponent<Canvas>()->SortingOrder(); };
+    return std::ranges::any_of(Service<Scenes>().FindComponents<Card>(),
+                               [&](const Ref<Card>& other) { return order(*other) > order(*this); });
+}
+
 void Card::ReadTouches() {
     const Input& input = Service<Input>();
     const std::optional<Choice> touched =
         input.TouchCount() > 0 ? ChoiceAt(input.PointerPosition()) : std::nullopt;
-    if (input.PointerDown()) pressed = touched;
+    if (input.PointerDown()) pressed = touched && !Covered() ? touched : std::nullopt;
     const std::optional<Choice> held = pressed == touched ? pressed : std::nullopt;
     for (const Button& button : buttons) {
         button.face->SetTint(input.PointerHeld() && held == button.choice ? PressedTint : Colour::White());

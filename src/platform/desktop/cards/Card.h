@@ -61,6 +61,7 @@ public:
 private:
     const Button& ButtonFor(Choice choice) const;
     std::optional<Choice> ChoiceAt(Engine::Vector2 position) const;
+    bool Covered() const;
     void ReadTouches();
     void ReadKeys();
     void ShowEditedText();

@@ -1,0 +1,158 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/object/Clock.h"
+#include "platform/desktop/LocalFiles.h"
+#include "platform/notifications/GameNotificationsManager.h"
+#include "support/platform/PlatformTest.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+namespace Files = std::filesystem;
+
+class DesktopTest : public PlatformTest {
+protected:
+    DesktopTest() : PlatformTest(Storage::OnDisk) {}
+};
+
+TEST(PriceTest, IsExact) {
+    EXPECT_EQ(Price::Parse("19.99").MinorUnits(), 1999);
+    EXPECT_EQ(Price::Parse("0.995").MinorUnits(), 99);
+    EXPECT_EQ(Price::Parse("0.995").ToString(), "0.995");
+    EXPECT_EQ(Price::Parse("5").ToString(), "5.00");
+    EXPECT_LT(Price::Parse("4.99"), Price::Parse("5"));
+    for (const char* text : {"", "-1", "1,50", "1e3", "1.2.3", "0.1234567", "9999999999999"}) {
+        EXPECT_THROW(Price::Parse(text), Engine::FormatError) << text;
+    }
+}
+
+TEST_F(DesktopTest, RepliesKeepTheirOrderWhenLateOrStalled) {
+    Replies& replies = StandIns().launchLinks.replies;
+    std::vector<int> arrived;
+    replies.delayFrames = 3;
+    replies.Send([&] { arrived.push_back(1); });
+    replies.delayFrames = 1;
+    replies.Send([&] {
+        arrived.push_back(2);
+        replies.Send([&] { arrived.push_back(3); });
+    });
+    RunFrames(2);
+    replies.Stall();
+    RunFrames(5);
+    EXPECT_THAT(arrived, IsEmpty());
+    replies.Resume();
+    RunFrames(1);
+    EXPECT_THAT(arrived, ElementsAre(1, 2));
+    RunFrames(1);
+    EXPECT_THAT(arrived, ElementsAre(1, 2, 3));
+}
+
+TEST_F(DesktopTest, RemoteConfigurationIsReadyOnTheNextFrameWithOrWithoutItsFile) {
+    auto& configuration = StandIns().remoteConfiguration;
+    int updates = 0;
+    configuration.Updated.Add([&] { ++updates; });
+    StandIns().gameplayAnalytics.Initialise();
+    EXPECT_FALSE(configuration.Ready());
+    RunFrames(1);
+    EXPECT_TRUE(configuration.Ready());
+    EXPECT_EQ(configuration.Content(), "");
+
+    WriteLocalFile(GetRuntime().DataFolder() + "/remote-config.json",
+                   R"({"text":"a","number":90,"none":null})");
+    configuration.Fetch();
+    RunFrames(1);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(configuration.Value("text"), "a");
+    EXPECT_EQ(configuration.Value("number"), "90");
+    EXPECT_EQ(configuration.Value("none"), std::nullopt);
+}
+
+TEST_F(DesktopTest, NothingIsRecordedWhileCollectionIsOff) {
+    Attribution& attribution = StandIns().attribution;
+    attribution.Initialise();
+    attribution.LogEvent("before", {});
+    attribution.OptInToTracking();
+    attribution.ResumeTracking();
+    attribution.LogEvent("during", {{"broken text", "\xff"}});
+    attribution.StopTracking();
+    attribution.LogEvent("after", {});
+    const auto records = JournalOf("attribution");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["event"], "during");
+}
+
+TEST_F(DesktopTest, TheJournalIsBoundedAndSurvivesAFullDisk) {
+    const std::string path = TemporaryFolder() + "/small.jsonl";
+    AnalyticsJournal journal(path, 500);
+    for (int i = 0; i < 100; ++i) journal.Write("service", "event", {{"index", i}});
+    EXPECT_LE(Files::file_size(path), 500u);
+    EXPECT_LE(Files::file_size(path + ".1"), 500u);
+    EXPECT_THAT(ReadLocalFile(path).value(), testing::EndsWith("{\"index\":99}}\n"));
+
+    Files::create_symlink("/dev/full", path + ".full");
+    AnalyticsJournal(path + ".full").Write("service", "event", {});
+    AnalyticsJournal(path + "/no/folder").Write("service", "event", {});
+}
+
+TEST_F(DesktopTest, TheDeviceIdLastsAndAnUnreadableLedgerIsKept) {
+    const std::string id = StandIns().device.DeviceId();
+    Restart();
+    EXPECT_EQ(StandIns().device.DeviceId(), id);
+
+    const std::string path = GetRuntime().DataFolder() + "/store.json";
+    WriteLocalFile(path, "garbage");
+    StoreLedger ledger(path);
+    ledger.Load();
+    EXPECT_TRUE(ledger.Charge("gems"));
+    EXPECT_EQ(ReadLocalFile(path + ".unreadable"), "garbage");
+}
+
+TEST_F(DesktopTest, OnlyWebAndMailLinksAreOpenedAndNoShellReadsThem) {
+    const std::string program = TemporaryFolder() + "/opener";
+    WriteLocalFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.log\"\n");
+    Files::permissions(program, Files::perms::owner_all);
+    DesktopUrlOpener opener(program);
+    const std::string link = "https://example.test/$(id) ;b";
+    for (const std::string& url : {std::string("file:///etc/passwd"), std::string("--help"), link})
+        opener.Open(url);
+
+    for (int i = 0; i < 5000 && ReadLocalFile(program + ".log").value_or("").empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ReadLocalFile(program + ".log"), link + "|");
+}
+
+TEST_F(DesktopTest, NotificationsWaitForThePlayerToLeaveAndAreClearedOnTheirReturn) {
+    const auto manager =
+        Engine::SceneObject::Create("Notifications")->AddComponent<GameNotificationsManager>();
+    manager->mode = {.queue = true, .clearOnForegrounding = true, .rescheduleAfterClearing = true};
+    EXPECT_THROW(manager->ScheduleNotification({}), Engine::InvalidOperationError);
+    manager->Initialise({NotificationChannel()});
+    for (const auto& [id, seconds, reschedule] : {std::tuple{1, 10, true}, {2, 100, true}, {3, 100, false}}) {
+        LocalNotification notification;
+        notification.id = id;
+        notification.deliveryTime = StartUtc + seconds;
+        manager->ScheduleNotification(notification)->reschedule = reschedule;
+    }
+    const auto& scheduled = StandIns().notifications.scheduled;
+    EXPECT_THAT(scheduled, IsEmpty());
+    GetRuntime().SetPaused(true);
+    EXPECT_THAT(scheduled, ElementsAre(Key(1), Key(2), Key(3)));
+
+    Engine::Service<Engine::Clock>().Advance(50);
+    GetRuntime().SetPaused(false);
+    EXPECT_THAT(scheduled, IsEmpty());
+    GetRuntime().SetPaused(true);
+    EXPECT_THAT(scheduled, ElementsAre(Key(2)));
+
+    manager->SetLocalNotificationsEnabled(false);
+    GetRuntime().Quit();
+    EXPECT_THAT(scheduled, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Platform

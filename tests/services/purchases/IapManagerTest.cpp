@@ -1,0 +1,234 @@
+#include "services/purchases/IapManager.h"
+
+#include <filesystem>
+
+#include "engine/storage/Preferences.h"
+#include "services/purchases/IapListeners.h"
+#include "support/services/ServicesTest.h"
+
+namespace Halvix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Choice = Platform::Card::Choice;
+
+const std::string Gems = "test.gems";
+const std::string NoAds = "test.noads";
+const std::string Unlisted = "test.unlisted";
+
+class Shop : public IapManager {
+public:
+    using IapManager::GetProduct;
+    using IapManager::IsProductConsumable;
+
+    std::vector<Ref<Receipt>> replayed;
+
+    bool Populated() const override { return Activated(); }
+    void Populate() override {
+        AddProduct(Gems, ProductType::Consumable);
+        AddProduct(NoAds, ProductType::NonConsumable);
+        AddProduct(Unlisted, ProductType::Consumable);
+        Activate();
+    }
+
+protected:
+    void ReplayProcessReceipt(const Ref<Receipt>& receipt) override {
+        IapManager::ReplayProcessReceipt(receipt);
+        replayed.push_back(receipt);
+    }
+};
+
+class IapManagerTest : public ServicesTest {
+protected:
+    IapManagerTest() : ServicesTest(Storage::OnDisk) {
+        AddContent("platform/store_catalogue.yaml", R"(
+            StoreCatalogue:
+              products:
+                - {suffix: gems, title: Gems, price: 19.99}
+                - {suffix: noads, title: No adverts, price: 3})");
+    }
+
+    void Open() {
+        StartScene<Shop>();
+        shop = Get<Shop>();
+        shop->Populate();
+        RunFrames(3);
+    }
+    void Relaunch() {
+        shop = {};
+        Restart();
+        Open();
+    }
+    bool Ask(const std::string& id, bool confirm = true) {
+        const auto bought = [this](const Ref<IapManager::Receipt>& receipt) {
+            log.push_back(receipt->Iap());
+        };
+        const auto failed = [this](const Product&, PurchaseFailureReason reason) {
+            log.push_back(EnumName(reason));
+        };
+        const bool started = confirm ? shop->PurchaseProductAndConfirm(id, bought, failed)
+                                     : shop->PurchaseProduct(id, bought, failed);
+        RunFrames(3);
+        return started;
+    }
+    void Answer(Choice choice) {
+        Tap(Store().OpenCard(), choice);
+        RunFrames(3);
+    }
+    void Buy(const std::string& id, bool confirm = true) {
+        Ask(id, confirm);
+        Answer(Choice::Accept);
+    }
+    static Platform::DesktopStore& Store() { return StandIns().store; }
+
+    Ref<Shop> shop;
+    std::vector<std::string> log;
+};
+
+TEST_F(IapManagerTest, KnowsNothingUntilTheStoreAnswers) {
+    Store().replies.Stall();
+    Open();
+    EXPECT_EQ(shop->GetProductCost(Gems), "");
+    EXPECT_FALSE(Ask(Gems));
+    EXPECT_FALSE(shop->RestorePurchases({}));
+    EXPECT_THROW_SAYING(shop->IsProductConsumable(Gems), InvalidOperationError, "Not initialised");
+
+    Store().replies.Resume();
+    RunFrames(1);
+    EXPECT_TRUE(shop->Ready());
+    EXPECT_THAT(shop->ProductIdList(), ElementsAre(Gems, NoAds, Unlisted));
+    EXPECT_EQ(shop->GetProductCost(NoAds), "$3.00");
+    EXPECT_FALSE(shop->IsProductAvailable("unknown"));
+    EXPECT_FALSE(Ask(Unlisted));
+}
+
+TEST_F(IapManagerTest, AnUnavailableStoreCanBeTriedAgain) {
+    Store().replies.failing = true;
+    Open();
+    EXPECT_TRUE(shop->Unavailable());
+    EXPECT_FALSE(shop->Ready());
+    Store().replies.failing = false;
+    shop->Reactivate();
+    RunFrames(2);
+    EXPECT_TRUE(shop->Ready());
+}
+
+TEST_F(IapManagerTest, AConsumableIsBoughtAgainAndANonConsumableIsKept) {
+    Open();
+    Buy(Gems);
+    Buy(Gems);
+    Buy(NoAds);
+    Ask(NoAds);
+    EXPECT_THAT(log, ElementsAre(Gems, Gems, NoAds, "DuplicateTransaction"));
+
+    Relaunch();
+    EXPECT_THAT(shop->replayed, IsEmpty());
+    EXPECT_TRUE(shop->HasPurchasedNonConsumable(NoAds));
+    EXPECT_FALSE(shop->HasPurchasedNonConsumable(Gems));
+    EXPECT_TRUE(nlohmann::json::parse(shop->GetProduct(NoAds).receipt).at("signature").is_string());
+    EXPECT_FALSE(shop->GetProduct(Gems).HasReceipt());
+
+    Service<Engine::Preferences>().DeleteAll();
+    Relaunch();
+    ASSERT_EQ(shop->replayed.size(), 1u) << "A new game gets back what is owned, but not what was used up";
+    EXPECT_EQ(shop->replayed[0]->Iap(), NoAds);
+}
+
+TEST_F(IapManagerTest, CancellingAndFailingChargeNothing) {
+    Open();
+    Ask(Gems);
+    EXPECT_THROW_SAYING(Ask(Gems), ArgumentError, "Product: test.gems: is already being purchased");
+    Answer(Choice::Decline);
+
+    const auto operation = std::make_shared<DefaultAsynchronousOperation<Ref<IapManager::Receipt>>>();
+    operation->failedAction.Add([&](const IError& error) {
+        log.push_back(dynamic_cast<const IapManager::Error&>(error).ToString());
+    });
+    shop->PurchaseProduct(Gems, operation);
+    RunFrames(3);
+    Store().replies.failing = true;
+    Answer(Choice::Accept);
+    EXPECT_THAT(log, ElementsAre("UserCancelled", "PaymentDeclined"));
+    EXPECT_THROW(shop->PurchaseProduct(Gems, nullptr), ArgumentError);
+    EXPECT_THROW(shop->PurchaseProduct(Gems, nullptr, nullptr), ArgumentError);
+
+    Relaunch();
+    EXPECT_THAT(shop->replayed, IsEmpty());
+}
+
+TEST_F(IapManagerTest, AChargeThatCannotBeRecordedIsDeclined) {
+    Open();
+    std::filesystem::create_directories(GetRuntime().DataFolder() + "/store.json.new/in-the-way");
+    Buy(Gems);
+    EXPECT_THAT(log, ElementsAre("PaymentDeclined"));
+}
+
+TEST_F(IapManagerTest, AnUnconfirmedPurchaseComesBackUntilItIsConfirmed) {
+    Open();
+    Buy(Gems, false);
+    Ask(Gems);
+    EXPECT_THAT(log, ElementsAre(Gems, "ExistingPurchasePending"));
+
+    for (const bool confirm : {false, true}) {
+        Relaunch();
+        ASSERT_EQ(shop->replayed.size(), 1u);
+        EXPECT_FALSE(shop->Ready());
+        confirm ? shop->ConfirmPurchase(shop->replayed[0]) : shop->SkipPurchase(shop->replayed[0]);
+        EXPECT_TRUE(shop->Ready());
+    }
+    Relaunch();
+    EXPECT_THAT(shop->replayed, IsEmpty());
+}
+
+TEST_F(IapManagerTest, ALateDeliveryGoesToTheNextManagerAndNotToOneThatHasShutDown) {
+    Open();
+    Ask(Gems);
+    Store().replies.Stall();
+    Answer(Choice::Accept);
+    StartScene<>();
+    Store().replies.Resume();
+    RunFrames(3);
+    EXPECT_THAT(log, IsEmpty());
+
+    Open();
+    EXPECT_EQ(shop->replayed.size(), 1u);
+}
+
+TEST_F(IapManagerTest, AStrayFailureLeavesTheStoreWorking) {
+    Open();
+    Store().InitiatePurchase(Unlisted);
+    RunFrames(2);
+    EXPECT_FALSE(shop->Unavailable());
+    EXPECT_TRUE(shop->Ready());
+}
+
+TEST_F(IapManagerTest, RestoresOnTheNextFrameAndMergesTransactionIds) {
+    Open();
+    shop->RestorePurchases([&](bool success) { log.push_back(success ? "restored" : "failed"); });
+    EXPECT_THAT(log, IsEmpty());
+    RunFrames(1);
+    EXPECT_THAT(log, ElementsAre("restored"));
+
+    for (const auto& ids : {std::vector<std::string>{"a", "b"}, std::vector<std::string>{"b", "c"}}) {
+        const auto receipt = New<IapManager::Receipt>(shop, Product(), "", false);
+        receipt->transactionList = ids;
+        receipt->Store();
+    }
+    EXPECT_EQ(Get<SaveGameManager>()->GetString("IapManager_Receipt_TransactionList"), "a;b;c");
+}
+
+TEST_F(IapManagerTest, AWrappedReceiptWithoutAPayloadIsDropped) {
+    Open();
+    const auto listener = New<AppleListener>(shop);
+    Product product = shop->GetProduct(Gems);
+    product.receipt = "{}";
+    EXPECT_EQ(listener->ProcessPurchase(product), Platform::PurchaseProcessingResult::Complete);
+    product.receipt = R"({"payload":"proof"})";
+    EXPECT_EQ(listener->ProcessPurchase(product), Platform::PurchaseProcessingResult::Pending);
+    ASSERT_EQ(shop->replayed.size(), 1u);
+    EXPECT_EQ(shop->replayed[0]->payload, "proof");
+}
+
+}  // namespace
+}  // namespace Halvix
