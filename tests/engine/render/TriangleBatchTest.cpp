@@ -100,8 +100,8 @@ TEST_F(TriangleBatchTest, MasksNestAndClipsFollowTheTransform) {
     Fill(all, {.transform = Matrix4::Compose({50, 90, 0}, {}, {2, 2, 1}), .clip = Rect(0, 0, 3, 2)});
 
     const Bitmap picture = TakePicture();
-    EXPECT_EQ(CountPixels(picture, Colour::Green()), 10 * 75);
-    EXPECT_EQ(CountPixels(picture, Colour::Blue()), 90 * 75);
+    EXPECT_EQ(CountPixels(picture, Colour::Green()), 10 * 50);
+    EXPECT_EQ(CountPixels(picture, Colour::Blue()), 90 * 50);
     EXPECT_EQ(CountPixels(picture, Colour::White()), 6 * 4);
     EXPECT_THAT(picture.GetPixel(52, 92), IsColour(Colour::White()));
 }

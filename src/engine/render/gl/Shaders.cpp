@@ -125,7 +125,7 @@ void main() {
     result.rgb = mix(vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), result.rgb, style.x);
 #endif
 #if CUT_OUT
-    if (result.a < 0.002) discard;
+    if (result.a <= 0.5 * colour.a) discard;
 #endif
 }
 #endif
