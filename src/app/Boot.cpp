@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/PlatformTypes.h"
 #include "ui/binding/UiBindingTypes.h"
+#include "ui/populators/UiPopulatorTypes.h"
 
 namespace App {
 
@@ -16,6 +17,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Halvix::RegisterCoreTypes(types);
     Halvix::RegisterDataTypes(types);
     Halvix::RegisterUiBindingTypes(types);
+    Halvix::RegisterUiPopulatorTypes(types);
 }
 
 void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {

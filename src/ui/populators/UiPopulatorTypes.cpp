@@ -1,0 +1,12 @@
+#include "ui/populators/UiPopulatorTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "ui/populators/UiPopulator.h"
+
+namespace Halvix {
+
+void RegisterUiPopulatorTypes(Engine::TypeRegistry& types) {
+    types.Add<UiPopulator>();
+}
+
+}  // namespace Halvix
