@@ -4,6 +4,10 @@
 
 namespace Halvix {
 
+class UiDataStorageNodeButton;
+class UiDataStorageNodeImage;
+class UiDataStorageNodeText;
+
 /// The nodes of one row, which are cloned and removed together.
 class UiDataStorageNodeCell : public UiDataStorageNode {
 public:
@@ -39,6 +43,10 @@ public:
         }
         return nullptr;
     }
+
+    Ref<UiDataStorageNodeButton> FirstButton() const;
+    Ref<UiDataStorageNodeText> FirstText() const;
+    Ref<UiDataStorageNodeImage> FirstImage() const;
 
     void OnAddNode(ReferenceMap& referenceMap) override;
     void OnRemoveNode() override;

@@ -1,0 +1,21 @@
+#pragma once
+
+// Every kind of node, for the source file of a schema or of the code that drives a whole screen.
+#include "ui/binding/controls/ButtonNodes.h"
+#include "ui/binding/controls/CanvasGroupNodes.h"
+#include "ui/binding/controls/ScrollViewNodes.h"
+#include "ui/binding/controls/ValueControlNodes.h"
+#include "ui/binding/layout/LayoutNodes.h"
+#include "ui/binding/layout/TransformNodes.h"
+#include "ui/binding/lists/UiDataStorageNodeCell.h"
+#include "ui/binding/lists/UiDataStorageNodeList.h"
+#include "ui/binding/panels/UiDataStorageNodePanel.h"
+#include "ui/binding/prefabs/PrefabNodes.h"
+#include "ui/binding/presentation/EffectNodes.h"
+#include "ui/binding/presentation/FetchedMediaNodes.h"
+#include "ui/binding/presentation/MediaNodes.h"
+#include "ui/binding/presentation/UiDataStorageNodeAnimate.h"
+#include "ui/binding/selectors/SelectorNodes.h"
+#include "ui/binding/texts/NumberTextNodes.h"
+#include "ui/binding/texts/TimeTextNodes.h"
+#include "ui/binding/values/ValueNodes.h"
