@@ -8,6 +8,11 @@
 
 #include "engine/object/Errors.h"
 
+// The installed library is not instrumented, so the thread sanitizer misses the guards of its local statics.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
+
 namespace Testing {
 namespace {
 
