@@ -21,7 +21,8 @@ void DataStorageAsset::Describe(Engine::Type<DataStorageAsset>& type) {
     type.Base<EngineAsset>()
         .Field("sheets", &DataStorageAsset::sheets)
         .Field("mapEntryList", &DataStorageAsset::mapEntryList)
-        .Field("dataStorageTypeList", &DataStorageAsset::dataStorageTypeList);
+        .Field("dataStorageTypeList", &DataStorageAsset::dataStorageTypeList)
+        .Field("filterBitFieldMask", &DataStorageAsset::filterBitFieldMask);
 }
 
 const Engine::TypeInfo& DataStorageAsset::BaseNodeType() const {

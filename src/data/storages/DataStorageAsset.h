@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utilities/BitField.h"
 #include "data/storages/DataStorageNode.h"
 
 namespace Halvix {
@@ -81,6 +82,7 @@ private:
     std::string sheets;
     std::vector<Entry> mapEntryList;
     std::vector<std::string> dataStorageTypeList;
+    BitField filterBitFieldMask;  ///< Which groups a tool shows.
     NodeList originalNodeAssetList;
 };
 
