@@ -17,6 +17,9 @@ void RegisterUiBindingTypes(Engine::TypeRegistry& types) {
               UiDataStorageNodeOutline, UiDataStorageNodeParticles, UiDataStorageNodeMaterial,
               UiDataStorageNodeMesh, UiDataStorageNodeAudioClip>();
     RegisterValueNodeTypes(types);
+    RegisterTextNodeTypes(types);
+    RegisterControlNodeTypes(types);
+    RegisterPresentationNodeTypes(types);
 }
 
 }  // namespace Halvix

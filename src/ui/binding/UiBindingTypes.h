@@ -11,5 +11,8 @@ void RegisterUiBindingTypes(Engine::TypeRegistry& types);
 
 // Its parts.
 void RegisterValueNodeTypes(Engine::TypeRegistry& types);
+void RegisterTextNodeTypes(Engine::TypeRegistry& types);
+void RegisterControlNodeTypes(Engine::TypeRegistry& types);
+void RegisterPresentationNodeTypes(Engine::TypeRegistry& types);
 
 }  // namespace Halvix

@@ -1,11 +1,26 @@
 #include "ui/binding/lists/UiDataStorageNodeCell.h"
 
+#include "ui/binding/controls/ButtonNodes.h"
 #include "ui/binding/nodes/UiDataStorageAsset.h"
+#include "ui/binding/presentation/MediaNodes.h"
+#include "ui/binding/texts/TextNodes.h"
 
 namespace Halvix {
 
 void UiDataStorageNodeCell::Describe(Engine::Type<UiDataStorageNodeCell>& type) {
     type.Base<UiDataStorageNode>().Field("components", &UiDataStorageNodeCell::components);
+}
+
+Ref<UiDataStorageNodeButton> UiDataStorageNodeCell::FirstButton() const {
+    return FirstComponent<UiDataStorageNodeButton>();
+}
+
+Ref<UiDataStorageNodeText> UiDataStorageNodeCell::FirstText() const {
+    return FirstComponent<UiDataStorageNodeText>();
+}
+
+Ref<UiDataStorageNodeImage> UiDataStorageNodeCell::FirstImage() const {
+    return FirstComponent<UiDataStorageNodeImage>();
 }
 
 void UiDataStorageNodeCell::OnAddNode(ReferenceMap& referenceMap) {

@@ -94,6 +94,8 @@ public:
     void OnShutdown() override;
 
 private:
+    void CancelLoad();
+
     StringValue prefabReference;
     Ref<IHandle> handle;
 };

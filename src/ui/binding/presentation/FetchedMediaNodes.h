@@ -57,6 +57,7 @@ public:
     void OnShutdown() override;
 
 private:
+    void CancelLoad();
     void Forget();
 
     StringValue imageReference;
