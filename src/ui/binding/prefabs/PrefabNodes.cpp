@@ -20,7 +20,8 @@ void UiDataStorageNodePrefab::Describe(Engine::Type<UiDataStorageNodePrefab>& ty
     type.Base<UiDataStorageNode>()
         .Field("prefab", &UiDataStorageNodePrefab::prefab)
         .Field("parent", &UiDataStorageNodePrefab::parent)
-        .Field("substitutionList", &UiDataStorageNodePrefab::substitutionList)
+        .Field("substitutionList", &UiDataStorageNodePrefab::substitutionList,
+               UiDataStorageNodeFilterAttribute({&Engine::TypeOf<IUiDataStorageTextSubstitution>()}))
         .Field("progressList", &UiDataStorageNodePrefab::progressList)
         .Field("indexList", &UiDataStorageNodePrefab::indexList)
         .Field("countList", &UiDataStorageNodePrefab::countList)

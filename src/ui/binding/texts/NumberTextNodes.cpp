@@ -119,8 +119,8 @@ void UiDataStorageNodeNumberCountText::RemapReferences(const ReferenceMap& refer
 std::string UiDataStorageNodeOrdinalNumber::ToOrdinalString(int n) {
     static constexpr const char* endings[] = {"th", "st", "nd", "rd"};
     if (n <= 0) return std::to_string(n);
-    const bool regular = n % 10 > 3 || n % 100 / 10 == 1;
-    return std::to_string(n) + endings[regular ? 0 : n % 10];
+    const bool takesTh = n % 10 > 3 || n % 100 / 10 == 1;
+    return std::to_string(n) + endings[takesTh ? 0 : n % 10];
 }
 
 const std::string& UiDataStorageNodeOrdinalNumber::AssignedText() const {
