@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/PlatformTypes.h"
 #include "ui/binding/UiBindingTypes.h"
+#include "ui/manager/UiManagerTypes.h"
 #include "ui/populators/UiPopulatorTypes.h"
 
 namespace App {
@@ -17,6 +18,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Halvix::RegisterCoreTypes(types);
     Halvix::RegisterDataTypes(types);
     Halvix::RegisterUiBindingTypes(types);
+    Halvix::RegisterUiManagerTypes(types);
     Halvix::RegisterUiPopulatorTypes(types);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Halvix {
+
+void RegisterUiManagerTypes(Engine::TypeRegistry& types);
+
+}  // namespace Halvix
