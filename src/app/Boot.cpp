@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "platform/PlatformTypes.h"
+#include "template/TemplateTypes.h"
 #include "ui/binding/UiBindingTypes.h"
 #include "ui/manager/UiManagerTypes.h"
 #include "ui/populators/UiPopulatorTypes.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Halvix::RegisterUiBindingTypes(types);
     Halvix::RegisterUiManagerTypes(types);
     Halvix::RegisterUiPopulatorTypes(types);
+    Halvix::Template::RegisterTemplateTypes(types);
 }
 
 void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {
