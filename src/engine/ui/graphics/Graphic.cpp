@@ -37,7 +37,10 @@ void Graphic::SetColour(Colour value) {
 }
 
 Ref<Material> Graphic::GetMaterial() const {
-    if (material) return material;
+    return material ? material : DefaultMaterial();
+}
+
+Ref<Material> Graphic::DefaultMaterial() const {
     Ref<Material>& plain = Service<PlainMaterial>().material;
     if (!plain) plain = CreateAsset<Material>();
     return plain;

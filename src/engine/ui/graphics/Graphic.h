@@ -19,7 +19,7 @@ public:
 
     virtual Colour GetColour() const { return colour; }
     virtual void SetColour(Colour value);
-    /// Without one of its own, the plain material that all graphics share.
+    /// Without one of its own, the default material.
     virtual Ref<Material> GetMaterial() const;
     virtual void SetMaterial(const Ref<Material>& value);
     virtual Ref<Material> MaterialForRendering() const { return GetMaterial(); }
@@ -68,6 +68,8 @@ public:
     void HandleCanvasChanged() override;
 
 protected:
+    /// Unless it is overridden, the plain material that all graphics share.
+    virtual Ref<Material> DefaultMaterial() const;
     /// `mesh` comes empty.
     virtual void FillMesh(UiMesh& mesh);
 

@@ -26,7 +26,9 @@ void Image::Describe(Type<Image>& type) {
 
 void Image::ChangeSprite(Ref<Sprite>& member, const Ref<Sprite>& value) {
     if (member == value) return;
-    const auto measure = [&] { return ActiveAndEnabled() ? Vector2(PreferredSize(AxisX), PreferredSize(AxisY)) : Vector2(); };
+    const auto measure = [&] {
+        return ActiveAndEnabled() ? Vector2(PreferredSize(AxisX), PreferredSize(AxisY)) : Vector2();
+    };
     const Vector2 before = measure();
     member = value;
     SetVerticesDirty();
@@ -49,10 +51,13 @@ void Image::SetFillMethod(FillMethod value) {
 
 float Image::PixelsPerUnit() const {
     const Ref<Canvas> canvas = GetCanvas();
-    return (ActiveSprite() ? ActiveSprite()->PixelsPerUnit() : 100) / (canvas ? canvas->ReferencePixelsPerUnit() : 100);
+    return (ActiveSprite() ? ActiveSprite()->PixelsPerUnit() : 100) /
+           (canvas ? canvas->ReferencePixelsPerUnit() : 100);
 }
 
-Ref<Texture> Image::MainTexture() const { return ActiveSprite() ? ActiveSprite()->GetTexture() : nullptr; }
+Ref<Texture> Image::MainTexture() const {
+    return ActiveSprite() ? ActiveSprite()->GetTexture() : nullptr;
+}
 
 void Image::SetNativeSize() {
     if (!ActiveSprite()) return;
@@ -62,27 +67,36 @@ void Image::SetNativeSize() {
 }
 
 float Image::PreferredSize(Axis axis) const {
-    const Ref<Sprite>& shown = ActiveSprite();
+    const Ref<Sprite> shown = ActiveSprite();
     if (!shown) return 0;
     const bool stretches = GetImageType() == ImageType::Sliced || GetImageType() == ImageType::Tiled;
     return (stretches ? shown->Border().Along(axis) : shown->Rectangle().Size()[axis]) / PixelsPerUnit();
 }
 
-void Image::FillMesh(UiMesh& mesh) {
-    const Ref<Sprite>& shown = ActiveSprite();
-    if (!shown && imageType != ImageType::Filled) return Graphic::FillMesh(mesh);
+ImageMesh Image::MeshRecipe() const {
+    const Ref<Sprite> shown = ActiveSprite();
     const RectTransform& rect = GetRectTransform();
-    const ImageMesh image{.sprite = shown ? shown->Shape() : SpriteShape{.outerUv = Area::Unit()},
-                          .rectangle = PixelAdjustedRectangle(),
-                          .unsnappedSize = rect.Size(),
-                          .pivot = rect.Pivot(),
-                          .colour = GetColour(),
-                          .pixelsPerUnit = PixelsPerUnit() * std::max(0.01f, pixelsPerUnitMultiplier),
-                          .preserveAspect = preserveAspect,
-                          .fillCentre = fillCentre};
+    return {.sprite = shown ? shown->Shape() : SpriteShape{.outerUv = Area::Unit()},
+            .rectangle = PixelAdjustedRectangle(),
+            .unsnappedSize = rect.Size(),
+            .pivot = rect.Pivot(),
+            .colour = GetColour(),
+            .pixelsPerUnit = PixelsPerUnit() * std::max(0.01f, pixelsPerUnitMultiplier),
+            .preserveAspect = preserveAspect,
+            .fillCentre = fillCentre};
+}
+
+Area Image::GetUv() const {
+    return ActiveSprite() ? ActiveSprite()->Shape().outerUv : Area();
+}
+
+void Image::FillMesh(UiMesh& mesh) {
+    if (!ActiveSprite() && imageType != ImageType::Filled) return Graphic::FillMesh(mesh);
+
+    const ImageMesh image = MeshRecipe();
     switch (GetImageType()) {
-        case ImageType::Simple: return image.BuildSimple(mesh, image.sprite.outerUv);
-        case ImageType::Sliced: return image.BuildSliced(mesh, image.sprite.outerUv);
+        case ImageType::Simple: return image.BuildSimple(mesh, GetUv());
+        case ImageType::Sliced: return image.BuildSliced(mesh, GetUv());
         case ImageType::Filled: return image.BuildFilled(mesh, fill);
         case ImageType::Tiled:
             if (!image.BuildTiled(mesh)) Service<Log>().Error(ImageMesh::TooManyTilesMessage(Name()));
