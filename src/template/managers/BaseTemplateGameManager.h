@@ -5,6 +5,7 @@
 
 #include "core/managers/Manager.h"
 #include "platform/notifications/NotificationCentre.h"
+#include "template/experiments/Variable.h"
 #include "template/managers/GameManagerEnumerations.h"
 
 namespace Platform {
@@ -134,6 +135,8 @@ protected:
     bool BannersEnabled() const;
     bool InterstitialsEnabled() const;
     bool RewardedVideosEnabled() const;
+    /// Whether the player's segment matches a wildcard variable.
+    bool InSegment(const IVariable<std::string>& pattern) const;
     bool InitialiseAdvertManager(Action onComplete, Action onFailed);
 
     virtual void ShowEnableNotificationsRequest(const std::string& /*title*/, const std::string& /*body*/,

@@ -135,9 +135,8 @@ public:
     /// The first running special event that the player has not bought.
     std::optional<std::string> SaleSpecialEventActive() const;
     std::string SaleSpecialEventPrice() const;
-    bool PurchaseSaleConsumable(const std::string& id, std::string& purchasedIap, Action finishedAction,
-                                Action retryAvailableAction);
-    bool PurchaseSaleNonConsumable(const std::string& id, Action finishedAction, Action retryAvailableAction);
+    bool PurchaseSaleConsumable(const std::string& id, std::string& purchasedIap, Action finishedAction);
+    bool PurchaseSaleNonConsumable(const std::string& id, Action finishedAction);
     bool SaleNonConsumablePurchased(const std::string& id) const;
 
 protected:
