@@ -46,6 +46,12 @@ std::size_t Length(std::string_view text) {
     return length;
 }
 
+int Utf16Length(std::string_view text) {
+    int units = 0;
+    for (const unsigned char byte : text) units += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
+    return units;
+}
+
 std::string_view Substring(std::string_view text, std::size_t index, std::size_t count) {
     text.remove_prefix(OffsetOf(text, index));
     return text.substr(0, OffsetOf(text, count));

@@ -13,6 +13,8 @@ std::size_t PreviousOffset(std::string_view text, std::size_t offset);
 /// Where the character with this index starts; the text's size when there are not that many.
 std::size_t OffsetOf(std::string_view text, std::size_t index);
 std::size_t Length(std::string_view text);
+/// Characters beyond U+FFFF count twice.
+int Utf16Length(std::string_view text);
 /// Up to `count` characters from `index` on.
 std::string_view Substring(std::string_view text, std::size_t index,
                            std::size_t count = std::string_view::npos);

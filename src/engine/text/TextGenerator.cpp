@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include "engine/format/Utf8.h"
 #include "engine/object/Runtime.h"
 #include "engine/text/FontLibrary.h"
 
@@ -152,11 +153,7 @@ void TextGenerator::PlaceLines(const TextSettings& settings) {
 int TextGenerator::VisibleCharacterCount() const {
     const std::size_t bytes =
         insideCount < characters.size() ? characters[insideCount].sourceOffset : source.size();
-    int units = 0;
-    for (const unsigned char byte : std::string_view(source).substr(0, bytes)) {
-        units += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-    }
-    return units;
+    return Utf8::Utf16Length(std::string_view(source).substr(0, bytes));
 }
 
 std::size_t TextGenerator::DrawnCount(const TextReveal& reveal) const {

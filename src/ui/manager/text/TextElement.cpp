@@ -106,8 +106,7 @@ TextElement::Choice TextElement::ChooseFont(std::string_view content, Vector2 ex
 
 bool TextElement::Fits(std::string_view content, const Choice& choice, Vector2 extents) const {
     return cachedTextGeneratorForBestFit.Generate(content, SettingsFor(choice, extents)) &&
-           cachedTextGeneratorForBestFit.VisibleCharacterCount() ==
-               static_cast<int>(Engine::Utf8::Length(content));
+           cachedTextGeneratorForBestFit.VisibleCharacterCount() == Engine::Utf8::Utf16Length(content);
 }
 
 Engine::TextSettings TextElement::SettingsFor(const Choice& choice, Vector2 extents) const {
