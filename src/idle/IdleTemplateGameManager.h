@@ -474,6 +474,8 @@ private:
     void LoadMainMenu(const Ref<IAssetHandle>& parentHandle);
     void LoadIap(const Ref<IAssetHandle>& parentHandle);
     void InitialiseRateApp();
+    void SaveFirstLaunchDay();
+    void ReleaseSoundMute();
 
     int CurrentLevel(IdleUpgrade track) const { return GetUpgradeLevel(track, World(), Zone()); }
     double CurrentRate(IdleUpgrade track) const { return GetRate(track, World(), Zone()); }

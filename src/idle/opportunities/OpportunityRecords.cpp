@@ -1,0 +1,54 @@
+#include "idle/opportunities/OpportunityRecords.h"
+#include "data/save/SaveGameManager.h"
+
+namespace Halvix::Template {
+
+namespace {
+
+constexpr std::string_view MultiplierIdKey = "IdleGameOpportunityManager_MultiplierID";
+
+}  // namespace
+
+const OpportunityRecords::Names& OpportunityRecords::NamesOf(const Row& row) const {
+    const auto [entry, added] = names.try_emplace(&row);
+    if (added) {
+        const std::string placement = row.Placement();
+        entry->second = {placement, "IdleGameOpportunityManager_Offered_" + placement,
+                         "IdleGameOpportunityManager_Accepted_" + placement};
+    }
+    return entry->second;
+}
+
+std::optional<int> OpportunityRecords::GetOfferedTime(const Row& row) const {
+    return store->GetNullableInt(NamesOf(row).offeredKey);
+}
+
+void OpportunityRecords::SetOfferedTime(const Row& row, int time) {
+    store->SetInt(NamesOf(row).offeredKey, time);
+}
+
+bool OpportunityRecords::GetAccepted(const Row& row) const {
+    return store->HasKey(NamesOf(row).acceptedKey);
+}
+
+int OpportunityRecords::GetAcceptedTime(const Row& row) const {
+    return store->GetInt(NamesOf(row).acceptedKey);
+}
+
+void OpportunityRecords::SetAcceptedTime(const Row& row, int time) {
+    store->SetInt(NamesOf(row).acceptedKey, time);
+}
+
+void OpportunityRecords::ClearAccepted(const Row& row) {
+    store->DeleteKey(NamesOf(row).acceptedKey);
+}
+
+int OpportunityRecords::MultiplierId() const {
+    return store->GetInt(MultiplierIdKey, -1);
+}
+
+void OpportunityRecords::SetMultiplierId(int id) {
+    store->SetInt(MultiplierIdKey, id);
+}
+
+}  // namespace Halvix::Template
