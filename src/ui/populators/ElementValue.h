@@ -36,10 +36,37 @@ public:
     }
 
 private:
+    friend class LocalisedElementValue;
+
     Ref<UiDataStorageNode> owner;
     DataValue<T>* dataValue = nullptr;
     T defaultValue{};
     bool defaultChanged = true;
 };
+
+/// Its default is a key, which is translated as the node's own would be.
+class LocalisedElementValue : public ElementValue<LocalisationString> {
+public:
+    LocalisedElementValue() = default;
+    LocalisedElementValue(Ref<UiDataStorageNode> ownerNode, LocalisationValue& value, std::string defaultKey);
+
+    /// The value in the current language.
+    const std::string& Text();
+
+private:
+    Ref<ILocalisationConverter> converter;
+    std::string defaultLanguage;
+};
+
+/// Chooses the wrapper for a text node's value, and reads either kind.
+template <class TextNode>
+using TextElementValue = std::conditional_t<std::is_same_v<decltype(TextNode::text), LocalisationValue>,
+                                            LocalisedElementValue, ElementValue<std::string>>;
+inline const std::string& TextOf(LocalisedElementValue& value) {
+    return value.Text();
+}
+inline const std::string& TextOf(const ElementValue<std::string>& value) {
+    return value.Value();
+}
 
 }  // namespace Halvix

@@ -1,5 +1,7 @@
 #include "ui/populators/UiPopulator.h"
 
+#include "ui/binding/UiNodeHost.h"
+
 namespace Halvix {
 
 void UiPopulator::Describe(Engine::Type<UiPopulator>& type) {
@@ -59,7 +61,13 @@ void UiPopulator::UnregisterObservers() {
 
 UiPopulator::LocalisationValue UiPopulator::Wrap(Halvix::LocalisationValue& value,
                                                  const std::string& defaultKey) const {
-    return {Node(), value, LocalisationString(value.Converter(), defaultKey)};
+    return {Node(), value, defaultKey};
+}
+
+float UiPopulator::UiDeltaTime() const {
+    const Ref<UiDataStorageNode> node = Node();
+    const Ref<UiNodeHost> manager = node ? node->GetManager() : nullptr;
+    return manager ? manager->DeltaTime() : 0;
 }
 
 }  // namespace Halvix

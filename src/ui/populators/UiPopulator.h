@@ -14,7 +14,7 @@ public:
     using IntegerValue = ElementValue<int>;
     using FloatValue = ElementValue<float>;
     using StringValue = ElementValue<std::string>;
-    using LocalisationValue = ElementValue<LocalisationString>;
+    using LocalisationValue = LocalisedElementValue;
     using ColourValue = ElementValue<Colour>;
     using RectangleValue = ElementValue<Rect>;
     using Vector3Value = ElementValue<Vector3>;
@@ -87,8 +87,10 @@ protected:
     ElementValue<T> Wrap(DataValue<T>& value, std::type_identity_t<T> defaultValue = {}) const {
         return {Node(), value, std::move(defaultValue)};
     }
-    /// The default is a key, and is translated as the node's own would be.
     LocalisationValue Wrap(Halvix::LocalisationValue& value, const std::string& defaultKey) const;
+
+    /// This frame's step of the UI clock; 0 once the node has no manager.
+    float UiDeltaTime() const;
 
     /// A widget that content does not name is looked for on the view's own object. False if there is none.
     template <class T>
