@@ -27,6 +27,8 @@ public:
     const std::string& SubstitutionIdentifier() const override { return identifier; }
     /// The result is the argument itself, or a text that the node keeps until the next call.
     const std::string& Format(const std::string& originalText) override;
+    /// While it is on, the node shows its own text as it stands.
+    void SetBypassFormatting(bool value) { bypassFormatting = value; }
 
     void RemapReferences(const ReferenceMap& referenceMap) override;
 
