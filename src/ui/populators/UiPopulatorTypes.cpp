@@ -7,6 +7,8 @@ namespace Halvix {
 
 void RegisterUiPopulatorTypes(Engine::TypeRegistry& types) {
     types.Add<UiPopulator>();
+    RegisterCommonPopulatorTypes(types);
+    RegisterSelectorPopulatorTypes(types);
 }
 
 }  // namespace Halvix

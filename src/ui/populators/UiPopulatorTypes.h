@@ -9,4 +9,8 @@ namespace Halvix {
 /// Makes every view known to the loader.
 void RegisterUiPopulatorTypes(Engine::TypeRegistry& types);
 
+// Its parts.
+void RegisterCommonPopulatorTypes(Engine::TypeRegistry& types);
+void RegisterSelectorPopulatorTypes(Engine::TypeRegistry& types);
+
 }  // namespace Halvix

@@ -11,6 +11,9 @@ class ScaledText : public Engine::PlainText, public ReferenceScaled {
 public:
     static void Describe(Engine::Type<ScaledText>& type);
 
+    int TargetFontSize() const { return targetFontSize; }
+    void SetTargetFontSize(int value) { Change(targetFontSize, value); }
+
     void Measure(Engine::Axis axis) override;
 
 private:
@@ -22,6 +25,9 @@ private:
 class ScaledRichText : public HalvixRichText, public ReferenceScaled {
 public:
     static void Describe(Engine::Type<ScaledRichText>& type);
+
+    float TargetFontSize() const { return targetFontSize; }
+    void SetTargetFontSize(float value) { Change(targetFontSize, value); }
 
     void HandleLoaded() override;
 
