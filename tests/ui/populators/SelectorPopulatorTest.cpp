@@ -2,8 +2,8 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "ui/populators/selectors/AnimatedSelectors.h"
 #include "support/ui/populators/ViewTest.h"
+#include "ui/populators/selectors/AnimatedSelectors.h"
 
 namespace Halvix {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(SelectorPopulatorTest, LooksComeFromTheFirstMatchOrElseFromTheWidget) {
           - UiSelectorPopulatorRichText: {node: menu, mode: UpperCase, stateList: [[A, {text: first}]]})");
     const auto locked = ComponentOf<Engine::Image>("Icon")->GetSprite();
     Select("menu", "A");
-    EXPECT_EQ(ComponentOf<Engine::Image>("Icon")->GetSprite(), Service<Engine::Resources>().Load<Engine::Sprite>("ui/icons/coin"));
+    EXPECT_EQ(ComponentOf<Engine::Image>("Icon")->GetSprite(),
+              Service<Engine::Resources>().Load<Engine::Sprite>("ui/icons/coin"));
     EXPECT_EQ(ComponentOf<Engine::Image>("Tint")->GetColour(), Colour::Black());
     EXPECT_THAT(Shown("Word"), testing::EndsWith("FIRST"));
 
@@ -50,6 +51,7 @@ TEST_F(SelectorPopulatorTest, EnableShowsTheUnionOfItsStatesAndForgetsWhatIsTrim
           - PrefabTrimmer: {destroyObjectList: [Cut], selectorDereferenceList: [.]}
         children: [name: One, name: Two, name: Three, name: Shared, name: Cut])");
     EXPECT_THROW(Named("Cut"), KeyNotFoundError);
+    EXPECT_TRUE(Active("Three"));
     Select("menu", "A,B");
     EXPECT_TRUE(Active("One") && Active("Two") && Active("Shared") && !Active("Three"));
     Select("menu", "");
@@ -109,7 +111,8 @@ TEST_F(SelectorPopulatorTest, AnAnimationCompletesWhenItsClipHasPlayed) {
 }
 
 TEST_F(SelectorPopulatorTest, AnAnimatorsChangeEndsWhenEveryStateHasTriggered) {
-    AddContent("flags.yaml", "AnimatorController: {parameters: {A: false, B: false, lit: false}, states: {Idle: {}}}");
+    AddContent("flags.yaml",
+               "AnimatorController: {parameters: {A: false, B: false, lit: false}, states: {Idle: {}}}");
     Load(R"(
       - name: Flags
         components:

@@ -36,10 +36,15 @@ class UiDataStorageNodeSelectorGeneric : public UiDataStorageNodeSelector {
 public:
     std::vector<std::string> StateStringList() const override { return {}; }
     const std::string& CurrentStateString() const override { return stateString; }
-    void SetCurrentStateString(const std::string& state) override { stateString = state; }
+    void SetCurrentStateString(const std::string& state) override {
+        stateString = state;
+        assigned = true;
+    }
+    bool StateAssigned() const override { return assigned; }
 
 private:
     std::string stateString;
+    bool assigned = false;
 };
 
 /// Its state is the platform that the game runs on.

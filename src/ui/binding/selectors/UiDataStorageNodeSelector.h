@@ -28,6 +28,8 @@ public:
     virtual std::vector<std::string> StateStringList() const = 0;
     /// The text changes with the state: copy it to keep it.
     virtual const std::string& CurrentStateString() const = 0;
+    /// False until a selector that starts without a state is given one, even an empty one.
+    virtual bool StateAssigned() const { return true; }
     /// Most kinds refuse it with an InvalidOperationError.
     virtual void SetCurrentStateString(const std::string& state) = 0;
     void StateSet() { stateSetAction(); }

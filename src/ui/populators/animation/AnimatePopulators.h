@@ -2,6 +2,7 @@
 
 #include "engine/maths/Curve.h"
 #include "ui/binding/presentation/UiDataStorageNodeAnimate.h"
+#include "ui/manager/adjust/IUiAnimatePopulator.h"
 #include "ui/populators/UiPopulator.h"
 
 namespace Engine {
@@ -16,11 +17,11 @@ namespace Halvix {
 
 /// Tells an animate node how long its animation is, and poses the animation at the node's time. It can keep
 /// its own object inactive while the node is in one of its states.
-class UiAnimatePopulator : public UiNodePopulator<UiDataStorageNodeAnimate> {
+class UiAnimatePopulator : public UiNodePopulator<UiDataStorageNodeAnimate>, public IUiAnimatePopulator {
 public:
     static void Describe(Engine::Type<UiAnimatePopulator>& type);
 
-    const Ref<UiDataStorageNodeAnimate>& AnimationDataStorageNode() const { return node; }
+    Ref<UiDataStorageNodeAnimate> AnimateNode() const override { return node; }
     float NormalizedPlaybackTime() const { return node ? node->NormalizedPlaybackTime() : 0; }
 
     void HandleEnabled() override;

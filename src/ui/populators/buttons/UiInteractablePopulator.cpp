@@ -71,7 +71,8 @@ void UiInteractablePopulator::Refresh() {
 }
 
 bool UiInteractablePopulator::Pressable() const {
-    return button && button->IsInteractable() && Node();
+    const Ref<UiDataStorageNode> node = Node();
+    return button && button->IsInteractable() && node && node->GetManager();
 }
 
 std::optional<Engine::PointerEvent> UiInteractablePopulator::TakeClick() {

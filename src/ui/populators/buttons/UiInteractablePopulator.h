@@ -12,12 +12,13 @@ class Graphic;
 
 namespace Halvix {
 
-
 class HalvixRichText;
 
 /// What follows whether a control can be pressed.
 enum class ImageChangeFlags { Colour = 1, Material = 2 };
-constexpr bool IsFlagSet(ImageChangeFlags) { return true; }
+constexpr bool IsFlagSet(ImageChangeFlags) {
+    return true;
+}
 
 /// The base of the views that sit beside a button. It makes the button pressable or not, colours its graphics
 /// to match, and remembers the last click until Feedback.
@@ -25,7 +26,9 @@ class UiInteractablePopulator : public UiFeedbackPopulator, public Engine::IClic
 public:
     static void Describe(Engine::Type<UiInteractablePopulator>& type);
 
-    Ref<UiDataStorageNodeInteractable> InteractableData() const { return Node().As<UiDataStorageNodeInteractable>(); }
+    Ref<UiDataStorageNodeInteractable> InteractableData() const {
+        return Node().As<UiDataStorageNodeInteractable>();
+    }
 
     void OnPointerClick(const Engine::PointerEvent& event) override { pointerData = event; }
     void HandleLoaded() override;
@@ -36,7 +39,7 @@ protected:
     void Refresh() override;
     virtual void Initialise();
 
-    /// False as well under a canvas group that forbids it, and once the node is gone.
+    /// False as well under a canvas group that forbids it, and once the node has been shut down.
     bool Pressable() const;
     /// The click of this frame, if the button can be pressed. Either way it is forgotten.
     std::optional<Engine::PointerEvent> TakeClick();

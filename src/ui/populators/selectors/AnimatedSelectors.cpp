@@ -51,7 +51,7 @@ void UiSelectorPopulatorAnimation::Start(const State& state, bool animate) {
     node->OnStateStarted(state.state);
     if (animateSingleClip) {
         animateSingleClip->SetClip(state.animation);
-        if (const auto& animateNode = animateSingleClip->AnimationDataStorageNode()) {
+        if (const auto animateNode = animateSingleClip->AnimateNode()) {
             animateNode->stateHasChangedEvent.Add(this, &UiSelectorPopulatorAnimation::OnAnimateStateChanged);
         }
     } else if (animate && animationObject) {
@@ -62,12 +62,15 @@ void UiSelectorPopulatorAnimation::Start(const State& state, bool animate) {
 }
 
 void UiSelectorPopulatorAnimation::OnAnimateStateChanged() {
-    animateSingleClip->AnimationDataStorageNode()->stateHasChangedEvent.Remove(this, &UiSelectorPopulatorAnimation::OnAnimateStateChanged);
+    animateSingleClip->AnimateNode()->stateHasChangedEvent.Remove(
+        this, &UiSelectorPopulatorAnimation::OnAnimateStateChanged);
     if (node) node->OnStateComplete(startedState);
 }
 
 void SelectorAnimator::Describe(Engine::Type<SelectorAnimator>& type) {
-    type.Base<Component>().Field("animator", &SelectorAnimator::animator).AnimationEvent("Trigger", &SelectorAnimator::Trigger);
+    type.Base<Component>()
+        .Field("animator", &SelectorAnimator::animator)
+        .AnimationEvent("Trigger", &SelectorAnimator::Trigger);
 }
 
 Ref<Engine::Animator> SelectorAnimator::GetAnimator() const {
@@ -93,7 +96,8 @@ bool UiSelectorPopulatorAnimator::Setup() {
     FindWidget(defaultAnimator);
     for (State& each : stateList) {
         if (each.state.empty()) continue;
-        if (each.selectorAnimator.Empty() && defaultAnimator) each.selectorAnimator = defaultAnimator->GetComponent<SelectorAnimator>();
+        if (each.selectorAnimator.Empty() && defaultAnimator)
+            each.selectorAnimator = defaultAnimator->GetComponent<SelectorAnimator>();
         if (each.selectorAnimator) each.selectorAnimator->Initialise(this);
         stateMap.insert_or_assign(each.state, each.selectorAnimator);
     }
@@ -128,11 +132,13 @@ void UiSelectorPopulatorAnimator::SetParameter(const std::string& state, bool va
 }
 
 void UiSelectorPopulatorAnimator::Trigger(const std::string& state) {
-    if (waitingStateSet.erase(state) && waitingStateSet.empty() && node) node->OnStateChangeEnded(changedStates);
+    if (waitingStateSet.erase(state) && waitingStateSet.empty() && node)
+        node->OnStateChangeEnded(changedStates);
 }
 
 void UiSelectorPopulatorBoolAnimator::AnimationTrigger::Describe(Engine::Type<AnimationTrigger>& type) {
-    type.Field("parameter", &AnimationTrigger::parameter).Field("parameterState", &AnimationTrigger::parameterState);
+    type.Field("parameter", &AnimationTrigger::parameter)
+        .Field("parameterState", &AnimationTrigger::parameterState);
 }
 
 void UiSelectorPopulatorBoolAnimator::State::Describe(Engine::Type<State>& type) {
@@ -150,7 +156,8 @@ void UiSelectorPopulatorBoolAnimator::RefreshState(const std::string& state) {
     if (!match) return;
     node->OnStateStarted(match->state);
     if (!FindWidget(animator)) return;
-    for (const AnimationTrigger& trigger : match->animatorTriggers) animator->SetBool(trigger.parameter, trigger.parameterState);
+    for (const AnimationTrigger& trigger : match->animatorTriggers)
+        animator->SetBool(trigger.parameter, trigger.parameterState);
 }
 
 }  // namespace Halvix

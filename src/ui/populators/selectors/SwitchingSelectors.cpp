@@ -14,14 +14,18 @@ void UiSelectorPopulatorEnable::Describe(Engine::Type<UiSelectorPopulatorEnable>
     type.Base<UiSelectorPopulator>().Field("stateList", &UiSelectorPopulatorEnable::stateList);
 }
 
-void UiSelectorPopulatorEnable::Dereference(const OrderedSet<Ref<SceneObject>>& objects, const OrderedSet<Ref<Engine::Component>>&) {
+void UiSelectorPopulatorEnable::Dereference(const OrderedSet<Ref<SceneObject>>& objects,
+                                            const OrderedSet<Ref<Engine::Component>>&) {
     for (State& each : stateList) {
-        std::erase_if(each.enableList, [&](const Ref<SceneObject>& object) { return objects.contains(object); });
+        std::erase_if(each.enableList,
+                      [&](const Ref<SceneObject>& object) { return objects.contains(object); });
     }
 }
 
-void UiSelectorPopulatorEnable::ReplaceAllInstancesOfSceneObjectWith(Ref<SceneObject> oldObject, const Ref<SceneObject>& newObject) {
-    for (State& each : stateList) std::replace(each.enableList.begin(), each.enableList.end(), oldObject, newObject);
+void UiSelectorPopulatorEnable::ReplaceAllInstancesOfSceneObjectWith(Ref<SceneObject> oldObject,
+                                                                     const Ref<SceneObject>& newObject) {
+    for (State& each : stateList)
+        std::replace(each.enableList.begin(), each.enableList.end(), oldObject, newObject);
 }
 
 void UiSelectorPopulatorEnable::RefreshState(const std::string& state) {
@@ -45,7 +49,8 @@ void UiSelectorPopulatorEnable::RefreshState(const std::string& state) {
 }
 
 void UiParticleSelectorActivatePopulator::State::Describe(Engine::Type<State>& type) {
-    type.Field("state", &State::state).Field("activateParticleSystemList", &State::activateParticleSystemList);
+    type.Field("state", &State::state)
+        .Field("activateParticleSystemList", &State::activateParticleSystemList);
 }
 
 void UiParticleSelectorActivatePopulator::Describe(Engine::Type<UiParticleSelectorActivatePopulator>& type) {
@@ -69,7 +74,8 @@ void UiParticleSelectorActivatePopulator::RefreshState(const std::string& state)
 }
 
 void UiSelectorPopulatorScrollView::Describe(Engine::Type<UiSelectorPopulatorScrollView>& type) {
-    type.Base<UiSelectorPopulator>().Field("scrollViewSelector", &UiSelectorPopulatorScrollView::scrollViewSelector);
+    type.Base<UiSelectorPopulator>().Field("scrollViewSelector",
+                                           &UiSelectorPopulatorScrollView::scrollViewSelector);
 }
 
 bool UiSelectorPopulatorScrollView::Setup() {
@@ -79,7 +85,8 @@ bool UiSelectorPopulatorScrollView::Setup() {
 }
 
 void UiSelectorPopulatorScrollView::RefreshState(const std::string& state) {
-    if (previousState != state && scrollViewSelector->Select(state)) previousState = state;
+    if (node->StateAssigned() && previousState != state && scrollViewSelector->Select(state))
+        previousState = state;
 }
 
 void UiSelectorPopulatorScrollView::Shutdown() {

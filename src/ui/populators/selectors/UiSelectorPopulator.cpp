@@ -1,9 +1,9 @@
 #include "ui/populators/selectors/UiSelectorPopulator.h"
 
-
 namespace Halvix {
 
-void UiSelectorPopulator::Dereference(const OrderedSet<Ref<SceneObject>>&, const OrderedSet<Ref<Engine::Component>>&) {
+void UiSelectorPopulator::Dereference(const OrderedSet<Ref<SceneObject>>&,
+                                      const OrderedSet<Ref<Engine::Component>>&) {
     throw NotImplementedError(TypeName() + " cannot forget trimmed objects");
 }
 
@@ -14,7 +14,7 @@ void UiSelectorPopulator::Refresh() {
 }
 
 bool UiSelectorPopulator::AcquireChanged(const std::string& state) {
-    if (previousState == state) return false;
+    if (!node->StateAssigned() || previousState == state) return false;
     previousState = state;
     return true;
 }
