@@ -2,10 +2,6 @@
 
 #include "services/analytics/IAnalyticsController.h"
 
-namespace Platform {
-struct ResolvedLink;
-}
-
 namespace Halvix::Template {
 
 class TemplateAnalyticsManager;
@@ -25,6 +21,8 @@ public:
     void LogTransaction(const Platform::Product& product, const std::string& payload, bool restored) override;
 
 private:
+    void OnDeepLink(const std::string& link) const;
+
     Engine::WeakRef<TemplateAnalyticsManager> manager;
     std::optional<std::string> pendingPlayerId;
     bool activated = false;

@@ -127,7 +127,7 @@ private:
     bool WithinFirstDay() const;
     void StartSession(double timeAway);
     void LogMonetisationSession(double previousLength);
-    void LogDesignEvent(EventData data, const Parts& parts);
+    void LogDesignParts(EventData data, const Parts& parts);
 
     /// How long the request has taken, and what is odd about it.
     EventData RequestDuration(AdType type, bool remove);

@@ -21,6 +21,8 @@ public:
     static bool MatchKey(const std::string& pattern, const std::string& key);
 
     bool Valid() const { return complete; }
+    /// Why it last stopped being valid.
+    const std::string& LastError() const { return lastError; }
     /// Every key that the listed ones stand for.
     KeyList Keys() const;
     /// These three divide the listed keys: patterns, keys with a digit, and the rest.
@@ -47,6 +49,7 @@ private:
     void Error(const std::string& message);
     KeyList ListedKeys(bool (*wanted)(const std::string&)) const;
 
+    std::string lastError;
     bool ignore = true;
     bool complete = false;
     bool releasedComplete = false;  ///< A complete list may still grow.
