@@ -50,6 +50,7 @@ void DataStorageAsset::Unload() {
     for (const Ref<DataStorageNode>& node : std::exchange(originalNodeAssetList, {}))
         Engine::Resources::Unload(node);
     Engine::Resources::Unload(this);
+    mapEntryList.clear();  // The rows hold this asset.
 }
 
 void DataStorageAsset::HandleLoaded() {

@@ -15,6 +15,7 @@ void Asset::Dismantle() {
     if (!started) return;
     Runtime::Current().Guard([&] { HandleDisabled(); });
     Runtime::Current().Guard([&] { HandleDestroyed(); });
+    embedded.clear();  // They may hold this asset, and neither would be freed.
 }
 
 Ref<Asset> CreateAsset(const TypeInfo& type) {

@@ -32,7 +32,8 @@ public:
     }
 
     bool Ready() const { return static_cast<bool>(panel); }
-    /// Both need it Ready. A callback is called once, when the transition next reaches that end.
+    /// Both need it Ready. A callback is called once, when the transition next plays to that end, which an
+    /// Instant display does not do.
     virtual void Display(DisplayFlags flags, Callback onFullyVisible = {});
     virtual void Hide(Callback onFullyHidden = {});
     void Dispose() override;
