@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Halvix::Template {
+
+void RegisterIdleTypes(Engine::TypeRegistry& types);
+
+}  // namespace Halvix::Template

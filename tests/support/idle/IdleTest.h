@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/storage/Preferences.h"
+#include "idle/opportunities/IdleTemplateOpportunityManager.h"
+#include "support/idle/TestIdleGame.h"
+#include "support/idle/TestSheets.h"
+#include "support/template/TemplateTest.h"
+
+namespace Halvix::Template {
+
+/// A test of the small test game, with the shipped HUD and shop. Change the three members and the saved
+/// values, and then Boot.
+class IdleTest : public TemplateTest {
+protected:
+    IdleTest();
+
+    TestSheets sheets = DefaultTestSheets();
+    TestIdleOptions options;
+    std::string initialiserData;  ///< Further fields of the IdleTemplateInitialiserData, as "a: 1, b: 2".
+
+    /// Adds an object template with a MetaDataStorageIdle.
+    void AddSheets(const std::string& name, const TestSheets& rows);
+
+    /// These are TemplateTest's, with the members as they are now.
+    void Launch();
+    void Boot();
+    void Reboot(double secondsAway = 0);
+
+    static Ref<TestIdleGameManager> Game();
+    static Ref<IdleTemplateOpportunityManager> Offers() { return Game()->OpportunityManager(); }
+    static Engine::Preferences& Saved() { return Service<Engine::Preferences>(); }
+
+    /// Pauses, moves the wall clock, and resumes.
+    void GoAway(double seconds);
+    /// Moves the clocks while the game is in the foreground, and runs one frame.
+    void PassSeconds(double seconds);
+
+    void WaitForVideo();
+    /// From now on no advert loads.
+    void LoseVideos();
+    /// Each waits for the advert's card, and returns when the game has had the outcome.
+    void FinishAdvert();
+    void CancelAdvert();
+    void AnswerStore(Platform::Card::Choice choice);
+
+private:
+    void Prepare();
+};
+
+}  // namespace Halvix::Template
