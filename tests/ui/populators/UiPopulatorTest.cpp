@@ -1,8 +1,8 @@
-#include "ui/populators/UiPopulator.h"
 #include "engine/text/widgets/PlainText.h"
 #include "engine/text/widgets/RichText.h"
 #include "engine/text/widgets/WorldText.h"
 #include "support/ui/populators/ViewTest.h"
+#include "ui/populators/UiPopulator.h"
 
 namespace Halvix {
 namespace {
@@ -76,6 +76,14 @@ TEST_F(UiPopulatorTest, ADefaultMovesOnlyWhileTheValueIsUnassigned) {
     EXPECT_THAT(defaults, testing::ElementsAre(1, 2));
 }
 
+/// Leaves keys as they are, so that an empty key is an empty text.
+class VerbatimConverter : public Engine::Object, public ILocalisationConverter {
+public:
+    std::string Language() const override { return {}; }
+    std::string LanguageCode() const override { return {}; }
+    std::string ConvertLocalisationText(const std::string& key) const override { return key; }
+};
+
 using TextPopulatorTest = ViewTest;
 
 TEST_F(TextPopulatorTest, TheAuthoredTextIsAKeyUntilTheNodeHasOne) {
@@ -118,21 +126,25 @@ TEST_F(TextPopulatorTest, RichTextsRevealAfterTheirDelayAndCycleTheirDots) {
 }
 
 TEST_F(TextPopulatorTest, ATypewriterRestartsAfterAnEmptyTextAndSurvivesDeactivation) {
-    LoadPanel("line: {UiDataStorageNodeText: {text: abc}}", "- {name: Typed, components: [PlainText, UiTypewriteTextPopulator: line]}");
-    RunSeconds(0.5);
-    EXPECT_EQ(Shown("Typed"), "en:abc");
-
+    LoadPanel("line: {UiDataStorageNodeText: {}}",
+              "- {name: Typed, components: [PlainText, UiTypewriteTextPopulator: line]}");
     LocalisationValue& text = Node<UiDataStorageNodeText>("line")->text;
+    text.Initialise(New<VerbatimConverter>());
+    text.SetValue("abcde");
+    RunSeconds(0.5);
+    EXPECT_EQ(Shown("Typed"), "abcde");
+
     text.SetEmpty();
     RunFrames(8);
-    text.SetValue("abc");
+    EXPECT_EQ(Shown("Typed"), "");
+    text.SetValue("abcde");
     RunFrames(3);
-    EXPECT_THAT(Shown("Typed"), testing::AnyOf("en", "en:"));
+    EXPECT_THAT(Shown("Typed"), testing::AnyOf("ab", "abc"));
 
     Named("Typed")->SetActive(false);
     Named("Typed")->SetActive(true);
     RunFrames(8);
-    EXPECT_EQ(Shown("Typed"), "en:abc");
+    EXPECT_EQ(Shown("Typed"), "abcde");
 }
 
 }  // namespace
