@@ -5,6 +5,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
+#include "idle/IdleTypes.h"
 #include "platform/PlatformTypes.h"
 #include "template/TemplateTypes.h"
 #include "ui/binding/UiBindingTypes.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Halvix::RegisterUiManagerTypes(types);
     Halvix::RegisterUiPopulatorTypes(types);
     Halvix::Template::RegisterTemplateTypes(types);
+    Halvix::Template::RegisterIdleTypes(types);
 }
 
 void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {

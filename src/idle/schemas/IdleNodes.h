@@ -5,13 +5,12 @@
 #include "template/sheets/IdleOpportunityRows.h"
 #include "template/sheets/IdleWorldRows.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
-#include "ui/binding/texts/TextNodes.h"
 
 namespace Engine {
 class TypeRegistry;
 }
 
-// The kinds of node that only an idle game's screens use.
+// The selectors that only an idle game's screens use.
 namespace Halvix::Template {
 
 enum class IdleDialogState { None, IapError };
@@ -51,13 +50,7 @@ class UiDataStorageNodeSelectorIdleUnlocksType : public UiDataStorageNodeSelecto
 class UiDataStorageNodeSelectorTimedAdvert : public UiDataStorageNodeSelectorEnumeration<MetaDataStorageIdleBoostOpportunity::Type> {};
 // clang-format on
 
-/// Shows the version, followed by the hash of the player's experiment.
-class UiDataStorageNodeIdleVersionText : public UiDataStorageNodeVersionText {
-protected:
-    std::string Suffix() const override;
-};
-
-/// Registers these nodes, and the schemas of the HUD and the shop.
+/// Registers these selectors, and the schemas of the HUD and the shop.
 void RegisterIdleNodeTypes(Engine::TypeRegistry& types);
 
 }  // namespace Halvix::Template
