@@ -177,8 +177,9 @@ Ref<BaseManager> Initialiser::TakeOverManager(std::type_index type) {
 }
 
 Ref<BaseManager> Initialiser::CreateManager(const Engine::TypeInfo& type) {
+    // Other managers' templates stay unread: they may name the types of a library that is not in use.
     const std::vector<Ref<Engine::Object>> templates =
-        Service<Engine::Resources>().LoadAll(ManagerFolder, type);
+        Service<Engine::Resources>().LoadAll(ManagerFolder, type, type.Name());
     if (templates.size() > 1) {
         throw InvalidOperationError(
             fmt::format("There are {} manager prefabs for {}. There must be one only in the project",

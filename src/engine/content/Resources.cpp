@@ -21,7 +21,8 @@ void Import(ContentFile& file) {
     const Importer* importer = Service<TypeRegistry>().FindImporter(file.extension);
     if (!importer && !IsText(file)) return;
     try {
-        const Ref<Asset> asset = importer ? (*importer)(file.path, file.Bytes()) : New<TextAsset>(file.path, file.Bytes());
+        const Ref<Asset> asset =
+            importer ? (*importer)(file.path, file.Bytes()) : New<TextAsset>(file.path, file.Bytes());
         file.main = asset;
         file.assets = asset->EmbeddedAssets();
         for (std::size_t i = 0; i < file.assets.size(); ++i) {
@@ -125,7 +126,8 @@ Ref<Object> Resources::Pick(ContentFile& file, std::string_view embeddedName, co
     if (!file.main) return nullptr;
     if (!embeddedName.empty()) {
         const auto index = file.embeddedIndices.find(std::string(embeddedName));
-        if (index == file.embeddedIndices.end() || !type.IsInstance(*file.assets[index->second])) return nullptr;
+        if (index == file.embeddedIndices.end() || !type.IsInstance(*file.assets[index->second]))
+            return nullptr;
         return file.assets[index->second];
     }
 
@@ -156,11 +158,13 @@ Ref<ResourceLoad> Resources::LoadAsync(std::string_view name, const TypeInfo& ty
     return load;
 }
 
-std::vector<Ref<Object>> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {
+std::vector<Ref<Object>> Resources::LoadAll(std::string_view folder, const TypeInfo& type,
+                                            std::string_view mentioning) {
     const std::string prefix = folder.empty() ? "" : Strings::ToLower(folder) + "/";
     std::vector<Ref<Object>> all;
     for (auto entry = files.lower_bound(prefix); entry != files.end() && entry->first.starts_with(prefix);
          entry = files.upper_bound(entry->first)) {
+        if (!mentioning.empty() && entry->second->Bytes().find(mentioning) == std::string::npos) continue;
         if (Ref<Object> found = Load(entry->first, type)) all.push_back(std::move(found));
     }
     return all;

@@ -64,7 +64,9 @@ public:
         for (const Ref<Object>& each : LoadAll(folder, TypeOf<T>())) all.push_back(each.template As<T>());
         return all;
     }
-    std::vector<Ref<Object>> LoadAll(std::string_view folder, const TypeInfo& type);
+    /// With `mentioning`, files whose text does not have it are not loaded at all.
+    std::vector<Ref<Object>> LoadAll(std::string_view folder, const TypeInfo& type,
+                                     std::string_view mentioning = {});
 
     /// Destroys a loaded asset now. The next load of its file starts from the authored state.
     static void Unload(const Ref<Asset>& asset);
