@@ -1,11 +1,15 @@
 #include "idle/IdleTypes.h"
 
+#include "engine/reflection/TypeRegistry.h"
+#include "idle/hud/IdleTemplateGenericMenu.h"
 #include "idle/schemas/IdleNodes.h"
+#include "idle/startup/IdleTemplateInitialiserData.h"
 
 namespace Halvix::Template {
 
 void RegisterIdleTypes(Engine::TypeRegistry& types) {
     RegisterIdleNodeTypes(types);
+    types.Add<IdleTemplateGenericMenu, IdleTemplateInitialiserData>();
 }
 
 }  // namespace Halvix::Template
