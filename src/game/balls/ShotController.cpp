@@ -1,0 +1,107 @@
+#include "game/balls/ShotController.h"
+
+#include <algorithm>
+
+#include "engine/animation/SmoothPath.h"
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
+#include "game/RandomChoice.h"
+#include "game/balls/Ball.h"
+#include "game/lanes/Alley.h"
+#include "game/pins/Pin.h"
+#include "game/pins/PinSet.h"
+
+namespace Halvix::Bowling {
+
+namespace {
+
+constexpr float maxAccuracy = 20;
+constexpr float minMean = 3;
+constexpr float maxMean = 9;
+constexpr float deviation = 3;
+constexpr float maxLevelSpeed = 5;
+constexpr float maxBowlSpeed = 1.5f;
+
+}  // namespace
+
+void ShotPath::Describe(Engine::Type<ShotPath>& type) {
+    type.Base<Component>().Field("hitPins", &ShotPath::hitPins);
+}
+
+int ShotPath::Hits() const {
+    return static_cast<int>(std::count(hitPins.begin(), hitPins.end(), true));
+}
+
+Ref<Engine::SmoothPath> ShotPath::Path() const {
+    return GetComponent<Engine::SmoothPath>();
+}
+
+void ShotController::Describe(Engine::Type<ShotController>& type) {
+    type.Base<AlleyBehaviour>()
+        .Field("defaultPath", &ShotController::defaultPath)
+        .Field("giantBallPath", &ShotController::giantBallPath)
+        .Field("pinParent", &ShotController::pinParent);
+}
+
+void ShotController::AlleyInit(const Ref<IdleGameManager>& manager, const Ref<Alley>& alley) {
+    AlleyBehaviour::AlleyInit(manager, alley);
+    manager->BallWasReleased.Add(this, &ShotController::AssignShot);
+    manager->BowlingRewardHasStarted.Add(this, &ShotController::RewardStarted);
+    manager->BowlingRewardHasFinished.Add(this, &ShotController::RewardFinished);
+    manager->SpeedBoostHasStarted.Add(this, &ShotController::OnSpeedBoostStarted);
+    manager->SpeedBoostHasEnded.Add(this, &ShotController::OnSpeedBoostEnded);
+    manager->AllPinsWasTriggered.Add(this, &ShotController::AllPinsTriggered);
+
+    for (const Ref<ShotPath>& path : GetComponentsInChildren<ShotPath>())
+        pathSetMap[path->Hits()].push_back(path);
+    for (const Ref<Transform>& child : pinParent->Children()) pins.push_back(child->GetComponent<Pin>());
+}
+
+int ShotController::ShotValue() {
+    Engine::Random& random = Service<Engine::Random>();
+    // A beginner's lane opens with a good shot and then a strike.
+    if (earlyShotsTaken < 2) {
+        ++earlyShotsTaken;
+        if (idleGameManager->Level() == 0) return earlyShotsTaken == 1 ? random.Range(6, 9) : StrikePins;
+    }
+    return Maths::Clamp(Maths::RoundToInt(random.Normal(MeanPins(), deviation)), 0, StrikePins);
+}
+
+float ShotController::MeanPins() const {
+    return Maths::Lerp(minMean, maxMean,
+                       static_cast<float>(idleGameManager->ProcessingCapacity2()) / maxAccuracy);
+}
+
+const Ref<ShotPath>& ShotController::GetPath(int hits) const {
+    if (const auto paths = pathSetMap.find(hits); paths != pathSetMap.end())
+        return RandomChoice(paths->second);
+    Service<Engine::Log>().Warning(Engine::Format("No paths with {0} hits found!", hits));
+    return defaultPath;
+}
+
+void ShotController::AssignShot(const Ref<Ball>& ball, int lane, int vipMultiplier) {
+    if (lane != LaneNumber()) return;
+    const int pinCount = inGiantBallMode ? StrikePins : ShotValue();
+    Shoot(ball, inGiantBallMode ? *giantBallPath : *GetPath(pinCount), pinCount, vipMultiplier);
+}
+
+void ShotController::Shoot(const Ref<Ball>& ball, const ShotPath& path, int pinCount, int vipMultiplier) {
+    ball->SetPath(path.Path());
+    ball->currentValue = pinCount;
+    for (std::size_t i = 0; !inMegaPinMode && i < pins.size(); ++i) pins[i]->active = path.HitsPin(i);
+
+    ball->MoveUnder(myAlley->GetTransform());
+    ball->Shoot(SpeedFactor() * speedBoostMultiplier, Bind(this, [this, ball, vipMultiplier] {
+                    idleGameManager->BallReturnWasStarted(ball, LaneNumber());
+                    // Read only now: with the mega set, the pins' reset has put in the real count.
+                    idleGameManager->ProcessBowlingProduct(ball->currentValue, myAlley, LaneNumber(),
+                                                           vipMultiplier);
+                }));
+}
+
+float ShotController::SpeedFactor() const {
+    const auto rate = static_cast<float>(idleGameManager->OutputRateMultiplier());
+    return Maths::Lerp(1, maxBowlSpeed, (rate - 1) / (maxLevelSpeed - 1));
+}
+
+}  // namespace Halvix::Bowling
