@@ -13,6 +13,8 @@ struct KeyboardOptions {
     bool multiline = false;
     bool secure = false;
     bool alert = false;
+    std::string placeholder{};  ///< Shown while there is no text.
+    int characterLimit = 0;     ///< 0 is no limit.
 };
 
 enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
@@ -30,6 +32,8 @@ public:
 
     virtual std::shared_ptr<const KeyboardSession> Open(const std::string& text,
                                                         const KeyboardOptions& options) = 0;
+    /// From an Open until its session ends.
+    virtual bool Visible() const = 0;
 };
 
 }  // namespace Platform

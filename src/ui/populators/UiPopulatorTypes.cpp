@@ -9,6 +9,7 @@ void RegisterUiPopulatorTypes(Engine::TypeRegistry& types) {
     types.Add<UiPopulator>();
     RegisterCommonPopulatorTypes(types);
     RegisterSelectorPopulatorTypes(types);
+    RegisterWidgetPopulatorTypes(types);
 }
 
 }  // namespace Halvix

@@ -12,5 +12,6 @@ void RegisterUiPopulatorTypes(Engine::TypeRegistry& types);
 // Its parts.
 void RegisterCommonPopulatorTypes(Engine::TypeRegistry& types);
 void RegisterSelectorPopulatorTypes(Engine::TypeRegistry& types);
+void RegisterWidgetPopulatorTypes(Engine::TypeRegistry& types);
 
 }  // namespace Halvix

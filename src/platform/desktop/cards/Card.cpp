@@ -142,11 +142,14 @@ void Card::ReadKeys() {
         if (stroke.key == Key::Backspace)
             editedText.resize(Utf8::PreviousOffset(editedText, editedText.size()));
         editedText += stroke.key == Key::Enter ? "\n" : stroke.text;
+        if (editing->characterLimit > 0)
+            editedText = std::string(Utf8::Substring(editedText, 0, editing->characterLimit));
         ShowEditedText();
     }
 }
 
 void Card::ShowEditedText() {
+    if (editedText.empty()) return SetFigure("|" + editing->placeholder);
     SetFigure((editing->secure ? std::string(Utf8::Length(editedText), '*') : editedText) + "|");
 }
 

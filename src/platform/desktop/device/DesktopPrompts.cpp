@@ -7,6 +7,7 @@ namespace Platform {
 std::shared_ptr<const KeyboardSession> DesktopKeyboard::Open(const std::string& text,
                                                              const KeyboardOptions& options) {
     auto opened = std::make_shared<KeyboardSession>(KeyboardSession{KeyboardStatus::Visible, text});
+    latest = opened;
     replies.Send([this, opened, options] {
         if (card) Finish(KeyboardStatus::Canceled);
         if (replies.failing) {

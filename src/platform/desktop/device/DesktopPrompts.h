@@ -19,6 +19,7 @@ public:
 
     std::shared_ptr<const KeyboardSession> Open(const std::string& text,
                                                 const KeyboardOptions& options) override;
+    bool Visible() const override { return latest && latest->status == KeyboardStatus::Visible; }
 
     Engine::Ref<Card> OpenCard() const { return card; }
 
@@ -26,6 +27,7 @@ private:
     void Finish(KeyboardStatus status);
 
     std::shared_ptr<KeyboardSession> session;
+    std::shared_ptr<const KeyboardSession> latest;  ///< Its card may not be showing yet.
     Engine::Ref<Card> card;
 };
 
