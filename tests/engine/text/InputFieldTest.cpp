@@ -20,6 +20,9 @@ protected:
         Gestures::Tap({360, 480});
     }
 
+    // The field ends its edit as it goes, which must be before `events` does.
+    ~InputFieldTest() override { DestroyNow(canvas); }
+
     Ref<SceneObject> canvas = Spawn(R"(
         rect: {}
         components: [Canvas, CanvasRaycaster, EventSystem, InputModule]

@@ -43,6 +43,7 @@ TEST_F(FrameLoopTest, MinimisingPausesAndLosingFocusDoesNot) {
 
 TEST_F(FrameLoopTest, TheWindowShowsTheCameraAndItsMouseIsTheFirstFinger) {
     Spawn("components: [Camera: {background: '#ff0000'}]");
+    SharedWindow();  // There is no event queue without it.
     SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 3, .y = 0}};
     SDL_PushEvent(&press);
     Play([&](int) {

@@ -64,11 +64,13 @@ void MeshPart::Describe(Type<MeshPart>& type) {
 }
 
 MeshFaces MeshPart::Build() const {
-    if (sides < 1 || sides > mostSides) throw ArgumentError(fmt::format("A part has 1 to {} sides", mostSides));
+    if (sides < 1 || sides > mostSides)
+        throw ArgumentError(fmt::format("A part has 1 to {} sides", mostSides));
     if (repeat < 1 || repeat > mostRepeats) {
         throw ArgumentError(fmt::format("A part is repeated 1 to {} times", mostRepeats));
     }
-    if (shape == Shape::None && !mesh && parts.empty()) throw ArgumentError("A part needs a shape, a mesh or parts");
+    if (shape == Shape::None && !mesh && parts.empty())
+        throw ArgumentError("A part needs a shape, a mesh or parts");
 
     const Matrix4 placement = Matrix4::Compose(position, Quaternion::Euler(rotation), scale);
     MeshFaces faces;
@@ -79,14 +81,17 @@ MeshFaces MeshPart::Build() const {
 }
 
 MeshFaces MeshPart::Outline() const {
-    const auto turned = [&](const std::vector<LatheRing>& profile) { return Shapes::Lathe(profile, sides, arc); };
+    const auto turned = [&](const std::vector<LatheRing>& profile) {
+        return Shapes::Lathe(profile, sides, arc);
+    };
     const int sidesOfFullTurn = std::min(Maths::RoundToInt(sides * 360 / std::max(arc, 1.0f)), mostSides);
     switch (shape) {
         case Shape::Box: return Shapes::Box(size, bevel);
         case Shape::Quad: return Shapes::Quad(size);
         case Shape::Sphere: return turned(Shapes::CapsuleRings(radius, 0, sidesOfFullTurn));
         case Shape::Capsule: return turned(Shapes::CapsuleRings(radius, height, sidesOfFullTurn));
-        case Shape::Cylinder: return turned(Shapes::CylinderRings(radius, topRadius.value_or(radius), height, bevel));
+        case Shape::Cylinder:
+            return turned(Shapes::CylinderRings(radius, topRadius.value_or(radius), height, bevel));
         case Shape::Cone: return turned(Shapes::CylinderRings(radius, 0, height, 0));
         case Shape::Lathe: return turned(rings);
         case Shape::Extrusion: return Shapes::Extrusion(points, depth);
@@ -98,6 +103,10 @@ MeshFaces MeshPart::OwnFaces() const {
     MeshFaces faces = Outline();
     Shade(faces, smooth.value_or(shape != Shape::Extrusion));
     if (mesh) {
+        if (mesh->Geometry().indices.empty()) {
+            throw ArgumentError("The mesh " + mesh->Name() +
+                                " is not built yet: put it above those that use it");
+        }
         for (MeshFace& face : Unweld(mesh->Geometry())) {
             // Only what the other mesh says outright holds against this recipe's groups.
             if (tint || *face.tinted) face.tinted.reset();
@@ -128,7 +137,8 @@ void MeshPart::Paint(MeshFaces& faces) const {
         if (!face.tinted) face.tinted = tint;
         if (!face.glowing) face.glowing = glow;
         for (MeshFace::Corner& corner : face.corners) {
-            corner.colour *= Colour::Lerp(bottomShade, topShade, Maths::InverseLerp(bottom, top, corner.position.y));
+            corner.colour *=
+                Colour::Lerp(bottomShade, topShade, Maths::InverseLerp(bottom, top, corner.position.y));
         }
     }
 }
