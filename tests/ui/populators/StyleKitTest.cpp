@@ -48,5 +48,12 @@ TEST_F(StyleKitTest, ASwitchSlidesFromEndToEndAndShowsGreenOnlyWhenOn) {
     EXPECT_GT(green(), 3000);
 }
 
+TEST_F(StyleKitTest, AProgressBarIsFilledAsFarAsItsNodeSays) {
+    LoadPanel("  level: {UiDataStorageNodeProgress: {defaultValue: 0.5}}",
+              "  - {template: ui/progress_bar, name: Level, components: [UiProgressPopulator: level]}");
+    EXPECT_THAT(PixelOf("Level", {0.45f, 0.6f}), IsColour(*Colour::Parse("#6fe04a")));
+    EXPECT_THAT(PixelOf("Level", {0.55f, 0.6f}), IsColour(*Colour::Parse("#463b85")));
+}
+
 }  // namespace
 }  // namespace Halvix
