@@ -21,9 +21,9 @@ void IdleTest::Prepare() {
                    "embeddedData: {defaultMetaData: test_sheets, " + initialiserData + "}");
 }
 
-void IdleTest::Launch() {
+void IdleTest::Launch(Region region) {
     Prepare();
-    TemplateTest::Launch();
+    TemplateTest::Launch(region);
 }
 
 void IdleTest::Boot() {

@@ -22,7 +22,7 @@ protected:
     void AddSheets(const std::string& name, const TestSheets& rows);
 
     /// These are TemplateTest's, with the members as they are now.
-    void Launch();
+    void Launch(Region region = Region::Neither);
     void Boot();
     void Reboot(double secondsAway = 0);
 
