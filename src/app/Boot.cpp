@@ -5,6 +5,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
+#include "game/GameTypes.h"
 #include "idle/IdleTypes.h"
 #include "platform/PlatformTypes.h"
 #include "template/TemplateTypes.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Halvix::RegisterUiPopulatorTypes(types);
     Halvix::Template::RegisterTemplateTypes(types);
     Halvix::Template::RegisterIdleTypes(types);
+    Halvix::Bowling::RegisterGameTypes(types);
 }
 
 void Boot(Engine::Runtime& runtime, const Platform::DesktopOptions& platform) {

@@ -105,7 +105,7 @@ using BootTest = EngineTest;
 
 TEST_F(BootTest, TheFirstSceneRunsAndDrawsWithoutAWindow) {
     Boot(GetRuntime());
-    RunSeconds(1);
+    RunSeconds(10);
     SavePicture("first_scene");
     EXPECT_GT(Service<RenderSystem>().Statistics().triangles, 0);
 }

@@ -30,19 +30,6 @@ protected:
     static Ref<IdleTemplateOpportunityManager> Offers() { return Game()->OpportunityManager(); }
     static Engine::Preferences& Saved() { return Service<Engine::Preferences>(); }
 
-    /// Pauses, moves the wall clock, and resumes.
-    void GoAway(double seconds);
-    /// Moves the clocks while the game is in the foreground, and runs one frame.
-    void PassSeconds(double seconds);
-
-    void WaitForVideo();
-    /// From now on no advert loads.
-    void LoseVideos();
-    /// Each waits for the advert's card, and returns when the game has had the outcome.
-    void FinishAdvert();
-    void CancelAdvert();
-    void AnswerStore(Platform::Card::Choice choice);
-
 private:
     void Prepare();
 };

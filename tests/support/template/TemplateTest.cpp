@@ -6,11 +6,13 @@
 
 #include "core/CoreTypes.h"
 #include "data/DataTypes.h"
+#include "engine/object/Clock.h"
 #include "engine/text/widgets/TextGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Screen.h"
 #include "support/engine/Gestures.h"
 #include "template/TemplateTypes.h"
+#include "template/managers/BasicTemplateGameManager.h"
 #include "ui/binding/UiBindingTypes.h"
 #include "ui/manager/UiManagerTypes.h"
 #include "ui/populators/UiPopulatorTypes.h"
@@ -69,7 +71,7 @@ void TemplateTest::SetRemoteConfiguration(const std::string& json) {
 void TemplateTest::Launch(Region region) {
     Service<Engine::Screen>().SetSize(540, 960);
     StandIns().device.country = region == Region::Gdpr ? "DE" : region == Region::Ccpa ? "US" : "NZ";
-    Service<Engine::Scenes>().Load("TestGame");
+    Service<Engine::Scenes>().Load(firstScene);
 }
 
 bool TemplateTest::Started() {
@@ -119,6 +121,52 @@ void TemplateTest::Touch(const std::string& pathEnd) {
 std::string TemplateTest::AnalyticsJournal() {
     std::ifstream journal(StandIns().journal.Path());
     return {std::istreambuf_iterator<char>(journal), {}};
+}
+
+Ref<BasicTemplateGameManager> TemplateTest::BasicGame() {
+    const auto initialiser = TemplateInitialiser();
+    return initialiser ? initialiser->BaseGameManager().As<BasicTemplateGameManager>() : nullptr;
+}
+
+void TemplateTest::GoAway(double seconds) {
+    GetRuntime().SetPaused(true);
+    Service<Engine::Clock>().SetUtc(Service<Engine::Clock>().Utc() + seconds);
+    GetRuntime().SetPaused(false);
+}
+
+void TemplateTest::PassSeconds(double seconds) {
+    Service<Engine::Clock>().Advance(seconds);
+    RunFrames();
+}
+
+void TemplateTest::WaitForVideo() {
+    ASSERT_TRUE(RunUntil([] { return BasicGame() && BasicGame()->CanShowAdvert(AdType::VideoReward); }, 20));
+    RunFrames();
+}
+
+void TemplateTest::LoseVideos() {
+    StandIns().adverts.replies.failing = true;
+    StandIns().adverts.LoadVideo();
+    RunFrames(5);
+}
+
+void TemplateTest::FinishAdvert() {
+    ASSERT_TRUE(RunUntil([] { return !StandIns().adverts.OpenCard().Empty(); }));
+    RunSeconds(StandIns().adverts.videoSeconds + 0.1);
+    if (StandIns().adverts.OpenCard()) CancelAdvert();  // An interstitial has closed by itself.
+    ASSERT_TRUE(RunUntil([] { return !BasicGame()->Busy(); }));
+}
+
+void TemplateTest::CancelAdvert() {
+    ASSERT_TRUE(RunUntil([] { return !StandIns().adverts.OpenCard().Empty(); }));
+    StandIns().adverts.OpenCard()->Choose(Platform::Card::Choice::Decline);
+    ASSERT_TRUE(RunUntil([] { return !BasicGame()->Busy(); }));
+}
+
+void TemplateTest::AnswerStore(Platform::Card::Choice choice) {
+    ASSERT_TRUE(RunUntil([] { return !StandIns().store.OpenCard().Empty(); }));
+    StandIns().store.OpenCard()->Choose(choice);
+    RunFrames(10);
 }
 
 }  // namespace Halvix::Template

@@ -5,6 +5,8 @@
 
 namespace Halvix::Template {
 
+class BasicTemplateGameManager;
+
 /// A test that starts a game on the real initialiser, with the shipped content, the desktop's stand-ins, a
 /// data folder and a phone's screen.
 class TemplateTest : public Platform::PlatformTest {
@@ -39,6 +41,24 @@ protected:
     void Touch(const std::string& pathEnd);
     /// All that the analytics services have written.
     static std::string AnalyticsJournal();
+
+    /// Pauses, moves the wall clock, and resumes.
+    void GoAway(double seconds);
+    /// Moves the clocks while the game is in the foreground, and runs one frame.
+    void PassSeconds(double seconds);
+
+    void WaitForVideo();
+    /// From now on no advert loads.
+    void LoseVideos();
+    /// Each waits for the advert's card, and returns when the game has had the outcome.
+    void FinishAdvert();
+    void CancelAdvert();
+    void AnswerStore(Platform::Card::Choice choice);
+
+    std::string firstScene = "TestGame";
+
+private:
+    static Ref<BasicTemplateGameManager> BasicGame();
 };
 
 }  // namespace Halvix::Template
