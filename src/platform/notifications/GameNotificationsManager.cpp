@@ -15,6 +15,10 @@ NotificationCentre& Centre() {
 void GameNotificationsManager::Initialise(const std::vector<NotificationChannel>& channels) {
     if (initialised) throw Engine::InvalidOperationError("Notifications are already initialised");
     initialised = true;
+    // Ahead of every pause hook, so that what the game schedules on its return is not cleared with the rest.
+    Engine::Runtime::Current().PauseHasChanged.Add(this, [this](bool paused) {
+        if (!paused && mode.clearOnForegrounding) Clear();
+    });
     for (const NotificationChannel& channel : channels) Centre().RegisterChannel(channel);
 }
 
@@ -38,11 +42,10 @@ void GameNotificationsManager::CancelNotification(int id) {
 }
 
 void GameNotificationsManager::HandleApplicationPause(bool paused) {
-    if (paused) {
-        HandOver();
-        return;
-    }
-    if (!initialised || !mode.clearOnForegrounding) return;
+    if (paused) HandOver();
+}
+
+void GameNotificationsManager::Clear() {
     // Only this run's are cleared: what an earlier run scheduled could not be scheduled again.
     for (const auto& entry : pending) Centre().Cancel(entry->notification.id);
     std::erase_if(pending,

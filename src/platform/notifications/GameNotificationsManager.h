@@ -43,6 +43,7 @@ public:
     void HandleApplicationQuit() override { HandOver(); }
 
 private:
+    void Clear();
     void HandOver();
     void DropDelivered();
 
