@@ -14,7 +14,7 @@ void RegisterTemplateManagingTypes(Engine::TypeRegistry& types) {
     types.Add<RestartInitialiser, StandaloneTemplateInitialiser, LogoSplash, PlatformSplashSelector,
               TrackingRequest>();
     types.Add<UiDataStorageNodeSelectorBannerSetting, UiDataStorageNodeSelectorDebugMenuMode,
-              UiDataStorageNodeSelectorGdprMode>();
+              UiDataStorageNodeSelectorGdprMode, UiDataStorageNodeSelectorNavigationBarBitmask>();
     types.Add<UiDataPanelBusy, UiDataPanelOverlay, UiDataPanelGdpr, UiDataPanelBonus,
               UiDataPanelCrossPromotion, UiDataPanelDebugMenu, UiDataPanelGdprBanner, UiDataPanelInGame,
               UiDataPanelStreak, UiDataPanelTips>();

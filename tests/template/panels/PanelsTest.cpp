@@ -2,6 +2,7 @@
 #include "support/template/MinimalGameTest.h"
 #include "template/panels/BusyPanel.h"
 #include "template/panels/OverlayPanel.h"
+#include "template/panels/TemplateSelectors.h"
 #include "template/panels/TemplateUiManager.h"
 
 namespace Halvix::Template {
@@ -85,6 +86,12 @@ TEST_F(PanelsTest, WithoutAChangelogThereIsNothingToShow) {
     Game().ShowChangelog([&] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(Game().ChangelogVersionNumber(), VersionNumber("1.0.0"));
+}
+
+TEST_F(PanelsTest, TheNavigationBarNamesItsButtonsAndNumbersTheGap) {
+    const auto bar = CreateAsset<UiDataStorageNodeSelectorNavigationBarBitmask>();
+    bar->SetState(NavigationButtonId::All);
+    EXPECT_THAT(bar->CurrentStateString(), testing::MatchesRegex("NoAds,2,Leaderboards,.*,StoreSpecial"));
 }
 
 class PlainPanel : public TemplateUiManager::Panel<> {
