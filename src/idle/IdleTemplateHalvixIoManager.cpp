@@ -1,4 +1,6 @@
 #include "idle/IdleTemplateHalvixIoManager.h"
+#include <cmath>
+
 #include "idle/IdleTemplateGameManager.h"
 #include "idle/startup/IdleTemplateExperimentManager.h"
 #include "idle/startup/IdleTemplateInitialiser.h"
@@ -34,7 +36,7 @@ void IdleTemplateHalvixIoManager::OnDeactivate() {
 
 void IdleTemplateHalvixIoManager::CheckCrossPromotion() {
     if (CurrentVideo()) {
-        if (EpochSeconds() - DisplayTime() >= DisplayDuration()) HideCrossPromotion();
+        if (EpochSeconds() - std::floor(DisplayTime()) >= DisplayDuration()) HideCrossPromotion();
     } else if (CrossPromotionEnabled() && Service<Platform::DeviceInfo>().InternetReachable()) {
         if (const Ref<Video> video = GetNextCrossPromotion()) ShowCrossPromotion(video);
     }

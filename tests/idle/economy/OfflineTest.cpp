@@ -1,0 +1,116 @@
+#include "support/idle/EconomyTest.h"
+
+namespace Halvix::Template {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* OfflineTimeKey = "IdleGameManager_OfflineTime";
+
+class OfflineTest : public EconomyTest {
+protected:
+    /// Takes the offline rewards in the HUD's place.
+    void BootWithoutDialog() {
+        Boot();
+        Game()->OfflineHasEnded.Clear();
+        Game()->OfflineHasEnded.Add(
+            [this](int seconds, const auto& reward) { Note("{0} s {1}", seconds, reward->Amount()); });
+    }
+};
+
+TEST_F(OfflineTest, AnAbsenceIsPaidSilentlyOrHandedOnAndCapped) {
+    BootWithoutDialog();
+    EXPECT_FALSE(Game()->GetManagedOfflineReward());
+
+    GoAway(59);
+    EXPECT_EQ(Game()->Currency(), 100 + 295);
+    GoAway(60);
+    GoAway(100'000);
+    GoAway(-500);
+    EXPECT_EQ(Game()->Currency(), 100 + 295);
+    EXPECT_THAT(TakeNotes(), ElementsAre("60 s 300", "3600 s 18000"));
+    EXPECT_THAT(TakeResourceEvents(),
+                ElementsAre("Source SoftCurrency Offline 59 295", "Source SoftCurrency Offline 60 300",
+                            "Source SoftCurrency Offline 3600 18000"));
+
+    Game()->PurchaseManager();
+    AnswerStore(Platform::Card::Choice::Accept);
+    GoAway(100'000);
+    EXPECT_THAT(TakeNotes(), ElementsAre("14400 s 72000"));
+}
+
+TEST_F(OfflineTest, CyclesAreCountedInSinglePrecision) {
+    Boot();
+    Game()->Globals()->cycleTime = 3;
+    EXPECT_EQ(Game()->GetOfflineReward(100'000), 333333.3203125);
+}
+
+TEST_F(OfflineTest, AMomentFarInThePastDoesNotOverflow) {
+    Saved().SetInt(OfflineTimeKey, -2'000'000'000);
+    Boot();
+    EXPECT_EQ(Game()->DeferredCurrency(), 18000);
+}
+
+TEST_F(OfflineTest, APauseBeforeTheSceneIsSetUpNeitherErasesNorPaysTheAbsence) {
+    const int left = static_cast<int>(StartUtc) - 5000;
+    Saved().SetInt(OfflineTimeKey, left);
+    options.canStart = false;
+    Launch();
+    RunSeconds(3);
+    GoAway(100);
+    EXPECT_EQ(Saved().GetInt(OfflineTimeKey), left);
+    EXPECT_EQ(Game()->DeferredCurrency(), 0);
+
+    options.canStart = true;
+    RunSeconds(1);
+    EXPECT_EQ(Game()->Currency() + Game()->DeferredCurrency(), 100 + 18000);
+    EXPECT_EQ(Saved().GetInt(OfflineTimeKey), left);
+}
+
+TEST_F(OfflineTest, QuittingSavesTheMomentThatTheNextRunPaysFrom) {
+    Boot();
+    Reboot(5000);
+    EXPECT_EQ(Game()->DeferredCurrency(), 18000);
+    EXPECT_EQ(Game()->CurrentMenuState(), MenuState::OfflineRewards1);
+}
+
+TEST_F(OfflineTest, AMultiplierRaisesOnlyThePartOfTheAbsenceThatItCovers) {
+    sheets["MultiplierOpportunity"] = {"{id: 1, duration: 300, multiplier: 2}"};
+    BootWithoutDialog();
+    Saved().SetInt("IdleGameOpportunityManager_MultiplierID", 1);
+    const auto goAway = [&](int seconds) {
+        Saved().SetInt("IdleGameOpportunityManager_Accepted_timed_income_boost_1", Game()->EpochSeconds());
+        GoAway(seconds);
+    };
+    goAway(1200);
+    goAway(200);
+    EXPECT_THAT(TakeNotes(), ElementsAre("1200 s 7500", "200 s 2000"));  // x1.25 and x2
+}
+
+TEST_F(OfflineTest, AVideoOrGemsAddABonusToTheReward) {
+    Boot();
+    const auto reward = New<DeferredCurrencyChange>(Game(), 300);
+    const auto note = [&](bool watched, const auto& total) {
+        Note("{0} {1}", watched, total->LinkedAmount());
+    };
+    WaitForVideo();
+    Game()->OfflineRewardAdvert(reward, note);
+    CancelAdvert();
+    WaitForVideo();
+    Game()->OfflineRewardAdvert(reward, note);
+    FinishAdvert();
+    EXPECT_THAT(TakeNotes(), ElementsAre("False 300", "True 600"));
+    EXPECT_THAT(TakeResourceEvents(), ElementsAre("Source SoftCurrency OfflineBonus 2 300"));
+
+    Game()->OfflineRewardHardCurrency(reward, [](const auto& total) { total->Release(); });
+    EXPECT_EQ(Game()->Currency(), 100 + 1500);
+    EXPECT_THAT(TakeResourceEvents(), ElementsAre("Source SoftCurrency OfflineHardCurrency 5 1200",
+                                                  "Sink HardCurrency Offline 5 10"));
+
+    Game()->SetHardCurrency(9);
+    EXPECT_THROW_SAYING(Game()->OfflineRewardHardCurrency(reward, nullptr), InvalidOperationError,
+                        "Not enough hard currency");
+}
+
+}  // namespace
+}  // namespace Halvix::Template
