@@ -62,7 +62,9 @@ void UiManager::RequireFreeName(const std::string& panelName) const {
 }
 
 void UiManager::OpenPanel(PanelRequest& request, const Ref<IScene>& scene, const Ref<InputBlocker>& blocker) {
-    RequireFreeName(request.name);  // An earlier load of the name may have ended meanwhile.
+    // An earlier load of the name may have ended meanwhile, and nobody could ever close this second copy.
+    if (HasPanel(request.name)) scene->Unload(true);
+    RequireFreeName(request.name);
     const Ref<UiPanel> uiPanel = PrepareScene(*scene, request.name);
     const Ref<Panel> panel =
         request.create(*this, scene, uiPanel->PrimaryDataStorage(), *uiPanel->SecondaryDataStorage());

@@ -11,6 +11,7 @@
 #include "ui/binding/lists/UiDataStorageNodeCell.h"
 #include "ui/binding/panels/UiDataPanelLoadingScreen.h"
 #include "ui/binding/presentation/UiDataStorageNodeAnimate.h"
+#include "ui/manager/input/StandaloneInputModuleExtended.h"
 #include "ui/manager/panels/UiPanel.h"
 
 namespace Halvix {
@@ -55,7 +56,8 @@ TEST_F(UiManagerTest, ALoadBlocksInputUntilAFrameAfterItsCompletion) {
         const bool touchable = ComponentOf<GraphicRaycaster>("Panel")->Enabled();
         steps.push_back(step + (ui->InputBlocked() ? " blocked" : " free") + (touchable ? " on" : " off"));
     };
-    ui->Listen<NotificationUiPanel>(ui, [&](const NotificationUiPanel& message) { note(EnumName(message.panelState)); });
+    ui->Listen<NotificationUiPanel>(
+        ui, [&](const NotificationUiPanel& message) { note(EnumName(message.panelState)); });
     ui->Load<Panel>("shop", [&](const Ref<Panel>& loaded) {
         panel = loaded;
         EXPECT_EQ(ui->GetPanelByName("shop"), loaded);
@@ -72,7 +74,8 @@ TEST_F(UiManagerTest, ALoadBlocksInputUntilAFrameAfterItsCompletion) {
     EXPECT_EQ(Service<Engine::Scenes>().FindComponents<Engine::EventSystem>().size(), 1u);
     EXPECT_FALSE(ui->HasCameraCanvas());
     panel->Close();
-    EXPECT_THAT(steps, ElementsAre("complete blocked off", "Opened blocked off", "same frame blocked off", "next frame free on", "Closed free on"));
+    EXPECT_THAT(steps, ElementsAre("complete blocked off", "Opened blocked off", "same frame blocked off",
+                                   "next frame free on", "Closed free on"));
     EXPECT_THROW(ui->GetPanelByName("shop"), KeyNotFoundError);
 }
 
@@ -157,6 +160,36 @@ TEST_F(UiManagerTest, AFailedCancelledOrRefusedLoadGivesInputBack) {
     EXPECT_EQ(ui->GetPanelByName("shop"), panel);
 }
 
+TEST_F(UiManagerTest, OfTwoOverlappingLoadsOfANameTheLaterLeavesNoScene) {
+    AddPanel("shop", "", OneButton);
+    const std::size_t scenes = Service<Engine::Scenes>().Loaded().size();
+    ui->Load<Panel>("shop", [&] { steps.push_back("first"); });
+    ui->Load<Panel>("shop", [&] { steps.push_back("second"); });
+    RunFrames(10);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already loaded: shop")));
+    EXPECT_THAT(steps, ElementsAre("first"));
+    EXPECT_EQ(Service<Engine::Scenes>().Loaded().size(), scenes + 1);
+    EXPECT_FALSE(ui->InputBlocked());
+}
+
+TEST_F(UiManagerTest, APanelClosedInItsOwnCompletionIsNeverAnnouncedAsOpen) {
+    AddPanel("shop", "");
+    ui->Listen<NotificationUiPanel>(
+        ui, [&](const NotificationUiPanel& message) { steps.push_back(EnumName(message.panelState)); });
+    ui->Load<Panel>(
+        "shop", [](const Ref<Panel>& loaded) { loaded->Close(); }, {}, {}, true);
+    RunFrames(10);
+    EXPECT_THAT(steps, ElementsAre("Closed"));
+    EXPECT_FALSE(ui->InputBlocked() || ui->HasPanel("shop"));
+}
+
+TEST_F(UiManagerTest, ATapListenersPanelMayOutliveTheInputModule) {
+    LoadPanel("\n  group: {UiDataStorageNodeCanvasGroup: {}}");
+    Engine::DestroyNow(ui->InputModule());
+    RunFrames(2);
+    EXPECT_NO_THROW(panel->Close());
+}
+
 TEST_F(UiManagerTest, AnIdentifierChoosesOnlyAmongSeveralSchemas) {
     LoadPanel("only: {UiDataPanelLoadingScreen: {}}");
     EXPECT_EQ(panel->GetPanelData<Schema>("other"), Node<Schema>("only"));
@@ -165,13 +198,16 @@ TEST_F(UiManagerTest, AnIdentifierChoosesOnlyAmongSeveralSchemas) {
     LoadPanel("a: {UiDataPanelLoadingScreen: {}}\nb: {UiDataPanelLoadingScreen: {}}");
     EXPECT_EQ(panel->GetPanelData<Schema>("b"), Node<Schema>("b"));
     EXPECT_FALSE(panel->GetPanelData<Schema>("c"));
-    EXPECT_THROW_SAYING(panel->GetPanelData<Schema>(), ArgumentError, "no identifier was specified: UiDataPanelLoadingScreen[a], UiDataPanelLoadingScreen[b]");
+    EXPECT_THROW_SAYING(
+        panel->GetPanelData<Schema>(), ArgumentError,
+        "no identifier was specified: UiDataPanelLoadingScreen[a], UiDataPanelLoadingScreen[b]");
 }
 
 TEST_F(UiManagerTest, ASceneChangeKeepsOnlyWhatIsPersistent) {
     AddContent("shared.yaml", "{UiDataStorageAsset: {}, assets: {schema: {UiDataPanelLoadingScreen: {}}}}");
     for (const char* name : {"passing", "staying"}) {
-        AddPanel(name, "", "- {name: Shared, components: [UiDataStorage: {asset: shared}]}", "secondaryDataStorageList: [Shared]");
+        AddPanel(name, "", "- {name: Shared, components: [UiDataStorage: {asset: shared}]}",
+                 "secondaryDataStorageList: [Shared]");
     }
     const auto passing = OpenPanel("passing");
     const auto staying = OpenPanel<OpenedPanel>("staying", true);
@@ -267,8 +303,13 @@ TEST_F(UiManagerTest, AValidTapGoesDownAndUpOnOneObjectOrButton) {
       - {name: Other, components: [Image, Button]}
       - {name: Plain, rect: bottom-left, components: [Image]}
       - {name: Veil, rect: bottom-right, tag: InvisibleUI, components: [NonDrawingGraphic]})");
-    ui->ValidTapEvent()->Add([&](const TouchedObjectInfo& info) { steps.push_back(info.touchedObject->Name()); });
-    for (const auto& [down, up] : {std::pair("Label", "Icon"), {"Label", "Other"}, {"Plain", "Veil"}, {"Veil", "Veil"}, {"Plain", "Plain"}}) {
+    ui->ValidTapEvent()->Add(
+        [&](const TouchedObjectInfo& info) { steps.push_back(info.touchedObject->Name()); });
+    for (const auto& [down, up] : {std::pair("Label", "Icon"),
+                                   {"Label", "Other"},
+                                   {"Plain", "Veil"},
+                                   {"Veil", "Veil"},
+                                   {"Plain", "Plain"}}) {
         Engine::Gestures::Drag(CentreOf(down), CentreOf(up));
     }
     Engine::Gestures::Tap({400, 700});

@@ -154,6 +154,18 @@ TEST_F(ImageUrlThreadsTest, DownloadsOnceAndThenReadsTheCache) {
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST_F(ImageUrlThreadsTest, ACachedFileThatIsNoPictureIsReplaced) {
+    const std::string url = server.Url("/icon");
+    host->GetCacheManager()->GetPath("icons", url, [](const Ref<CacheManager::IFilePath>& file) {
+        file->WriteAndDispose(Engine::ToBytes("<html>"));
+    });
+    first->SetUrl(url);
+    second->SetUrl(url);
+    ASSERT_TRUE(AwaitRelease(url));
+    EXPECT_TRUE(first->texture.Assigned() && second->texture.Assigned());
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST_F(ImageUrlThreadsTest, AFailedOrStoppedDownloadChangesNothingAndReleasesTheFile) {
     const auto before = CreateAsset<Engine::Texture>(1, 1);
     first->texture.SetValue(before);

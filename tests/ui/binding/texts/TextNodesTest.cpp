@@ -131,6 +131,11 @@ TEST_F(TextNodesTest, CountsAndCountdownsEndWithTheirPanel) {
     EXPECT_EQ(number->Number(), 100);
     EXPECT_FALSE(number->IsRegisteredForUpdate(UpdateType::Frame));
 
+    number->SetNumber(1e20);
+    number->SetTargetNumber(5);
+    RunFrames(65);
+    EXPECT_EQ(number->Number(), 5);
+
     number->SetTargetNumber(200);
     Node<UiDataStorageNodeTimer>("timer")->SetEndTime(host->RealEpochSeconds() + 50);
     RunFrames();
@@ -179,6 +184,14 @@ TEST_F(TextNodesTest, ACountdownReportsEachSecondAndItsEndOnce) {
     RunSeconds(4);
     EXPECT_THAT(reports, testing::ElementsAre(3, 2, 1, 0, -1));
     EXPECT_EQ(Shown("timer", "Ready"), ">Ready");
+
+    // A fixed number of seconds must not be taken for an end time that has long passed.
+    reports.clear();
+    timer->OnChanged.Add([&] { timer->SetDuration(30); });
+    timer->SetEndTime(timer->CurrentTime() + 9.5);
+    RunFrames(3);
+    EXPECT_THAT(reports, testing::ElementsAre(10));
+    EXPECT_EQ(Shown("timer"), ">30s");
 }
 
 TEST_F(TextNodesTest, WritesSpansAndDates) {
