@@ -1,30 +1,12 @@
 #include "core/device/EmailHelper.h"
 
-#include <fmt/core.h>
-
-#include <string_view>
-
+#include "core/utilities/UriExtensions.h"
 #include "engine/object/Runtime.h"
 #include "platform/device/Links.h"
 
 namespace Halvix::EmailHelper {
-namespace {
 
-std::string EscapeText(const std::string& text) {
-    constexpr std::string_view Reserved = R"(@&;:<>=?"'/\!#%+$,{}|^[]`)";
-    std::string escaped;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte > ' ' && byte <= '~' && Reserved.find(character) == std::string_view::npos) {
-            escaped += character;
-        } else {
-            escaped += fmt::format("%{:02x}", byte);
-        }
-    }
-    return escaped;
-}
-
-}  // namespace
+using UriExtensions::EscapeText;
 
 bool ValidateAddress(std::string& address) {
     address.erase(0, address.find_first_not_of(' '));

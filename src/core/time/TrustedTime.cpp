@@ -1,11 +1,20 @@
 #include "core/time/TrustedTime.h"
 
+#include "engine/object/Clock.h"
+#include "engine/object/Runtime.h"
+
 namespace Halvix {
+
+TrustedTime::TrustedTime() : clock(Engine::Service<Engine::Clock>()) {}
+
+double TrustedTime::SteadyNow() const {
+    return Engine::TimeSpan::FromSeconds(clock.SinceBoot()).TotalSeconds();
+}
 
 std::optional<double> TrustedTime::TryGetRealTime() const {
     const std::lock_guard lock(mutex);
     if (minimumAcquisitionOffsetSteadyTime <= 0) return std::nullopt;
-    return SteadyTime::Now() + steadyDifference;
+    return SteadyNow() + steadyDifference;
 }
 
 double TrustedTime::SteadyDifference() const {
@@ -14,13 +23,12 @@ double TrustedTime::SteadyDifference() const {
 }
 
 MonotonicTime TrustedTime::SynchronisedMonotonicNow() const {
-    const std::lock_guard lock(mutex);
-    return monotonicTimeSynchronisation.Now();
+    return MonotonicTime::FromUnix(UnixTime::FromSeconds(SteadyNow() + SteadyDifference()));
 }
 
 void TrustedTime::EndAcquisition(double startSteadyTime, double acquiredRemoteTime) {
     const std::lock_guard lock(mutex);
-    const double now = SteadyTime::Now();
+    const double now = SteadyNow();
     const double roundTrip = now - startSteadyTime;
     const double halfTrip = roundTrip * 0.5;
     // The older the best sample is, the better a new one must be.
@@ -30,10 +38,6 @@ void TrustedTime::EndAcquisition(double startSteadyTime, double acquiredRemoteTi
         steadyDifference = halfTrip + acquiredRemoteTime - now;
         minimumAcquisitionOffset = halfTrip;
         minimumAcquisitionOffsetSteadyTime = now;
-    }
-    if (minimumAcquisitionOffsetSteadyTime > 0) {
-        monotonicTimeSynchronisation.ResynchroniseMonotonicNow(
-            MonotonicTime::FromUnix(UnixTime::FromSeconds(SteadyTime::Now() + steadyDifference)));
     }
 }
 

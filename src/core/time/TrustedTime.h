@@ -7,10 +7,14 @@
 #include "core/logging/IDebugLogType.h"
 #include "core/time/MonotonicTime.h"
 
+namespace Engine {
+class Clock;
+}
+
 namespace Halvix {
 
-/// Estimates a remote clock from timed samples, trusting the one with the shortest round trip. Samples may be
-/// completed on any thread.
+/// Estimates a remote clock from timed samples, trusting the one with the shortest round trip. It is made on
+/// the main thread, and may then be used on any.
 class TrustedTime final : public IMonotonicTimeSynchronisation, public IDebugLogType {
 public:
     static constexpr double MaximumDriftRate = 1.0 / 14400;
@@ -30,7 +34,9 @@ public:
         double time;
     };
 
-    AcquisitionHandle StartAcquisition() { return {*this, SteadyTime::Now()}; }
+    TrustedTime();
+
+    AcquisitionHandle StartAcquisition() { return {*this, SteadyNow()}; }
 
     /// Nothing until a sample has been accepted.
     std::optional<double> TryGetRealTime() const;
@@ -39,13 +45,14 @@ public:
     MonotonicTime SynchronisedMonotonicNow() const override;
 
 private:
+    double SteadyNow() const;
     void EndAcquisition(double startSteadyTime, double acquiredRemoteTime);
 
+    const Engine::Clock& clock;  ///< Kept, since only the main thread may ask the runtime for a service.
     mutable std::mutex mutex;
     double minimumAcquisitionOffset = std::numeric_limits<double>::infinity();
     double minimumAcquisitionOffsetSteadyTime = 0;
     double steadyDifference = 0;
-    MonotonicTimeSynchronisation monotonicTimeSynchronisation;
 };
 
 }  // namespace Halvix

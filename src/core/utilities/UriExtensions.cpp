@@ -1,5 +1,7 @@
 #include "core/utilities/UriExtensions.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/format/Strings.h"
@@ -13,6 +15,16 @@ std::optional<std::string> UriExtensions::GetQuery(const Engine::Url& uri, std::
         if (part.starts_with(start)) return part.substr(start.size());
     }
     return std::nullopt;
+}
+
+std::string UriExtensions::EscapeText(std::string_view text) {
+    constexpr std::string_view Reserved = R"(@&;:<>=?"'/\!#%+$,{}|^[]`)";
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        const bool plain = byte > ' ' && byte <= '~' && Reserved.find(byte) == std::string_view::npos;
+        escaped += plain ? std::string(1, byte) : fmt::format("%{:02x}", byte);
+    }
+    return escaped;
 }
 
 void UriBuilderExtensions::AppendQuery(Engine::Url& uri, std::string_view query) {

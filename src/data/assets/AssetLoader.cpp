@@ -90,7 +90,7 @@ Routine ResourceAssetLoader::WaitForResourceLoad(std::string assetName, const En
     }
 }
 
-void ResourceAssetLoader::LoadScene(const std::string& sceneName) {
+void ResourceAssetLoader::LoadScene(const std::string& sceneName, bool persistent) {
     const auto ended = [this, sceneName](const Ref<IScene>& scene) {
         if (scene) {
             OnComplete(scene.As<Engine::Object>());
@@ -99,6 +99,8 @@ void ResourceAssetLoader::LoadScene(const std::string& sceneName) {
         }
     };
     sceneLoadHandle = GetManager()->GetSceneManager()->LoadSceneAdditive(sceneName, Bind(this, ended));
+    // Or the scene manager would drop the load at a hand-over, and this loader would wait for ever.
+    if (persistent) sceneLoadHandle.Cast<IScene>()->Persist();
 }
 
 bool ResourceAssetLoader::Cancel() {
@@ -110,7 +112,7 @@ void GroupAssetLoader::Load(const std::string&, const Engine::TypeInfo&) {
     throw InvalidOperationError(GroupsCannotLoad);
 }
 
-void GroupAssetLoader::LoadScene(const std::string&) {
+void GroupAssetLoader::LoadScene(const std::string&, bool) {
     throw InvalidOperationError(GroupsCannotLoad);
 }
 
@@ -132,7 +134,7 @@ void BundleAssetLoader::Load(const std::string& assetName, const Engine::TypeInf
     handle = assetBundleManager->LoadAsset(assetName, type, std::move(outcomes));
 }
 
-void BundleAssetLoader::LoadScene(const std::string&) {
+void BundleAssetLoader::LoadScene(const std::string&, bool) {
     RequireUnused();
     throw NotImplementedError("Asset bundle loading is not yet implemented");
 }

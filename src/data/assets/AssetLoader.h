@@ -19,7 +19,8 @@ public:
     void SetActions(Operation outcomes, std::function<void()> onFinalised);
 
     virtual void Load(const std::string& assetName, const Engine::TypeInfo& type) = 0;
-    virtual void LoadScene(const std::string& sceneName) = 0;
+    /// A persistent load, and the scene that it gives, survive changes of the main scene.
+    virtual void LoadScene(const std::string& sceneName, bool persistent) = 0;
 
 protected:
     /// An action that throws leaves the loader unfinished.
@@ -45,7 +46,7 @@ private:
 class ResourceAssetLoader final : public AssetLoader {
 public:
     void Load(const std::string& assetName, const Engine::TypeInfo& type) override;
-    void LoadScene(const std::string& sceneName) override;
+    void LoadScene(const std::string& sceneName, bool persistent) override;
     bool Cancel() override;
 
 private:
@@ -58,7 +59,7 @@ private:
 class GroupAssetLoader final : public AssetLoader {
 public:
     void Load(const std::string& assetName, const Engine::TypeInfo& type) override;
-    void LoadScene(const std::string& sceneName) override;
+    void LoadScene(const std::string& sceneName, bool persistent) override;
 
 private:
     void OnInitialise(const Ref<AssetManager>& ownerManager) override;
@@ -71,7 +72,7 @@ public:
     explicit BundleAssetLoader(Ref<AssetBundleManager> manager) : assetBundleManager(std::move(manager)) {}
 
     void Load(const std::string& assetName, const Engine::TypeInfo& type) override;
-    void LoadScene(const std::string& sceneName) override;
+    void LoadScene(const std::string& sceneName, bool persistent) override;
     bool Cancel() override;
 
 private:

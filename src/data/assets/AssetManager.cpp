@@ -12,7 +12,7 @@ Ref<IAssetHandle> AssetManager::LoadAssetScene(const std::string& sceneName,
                                                bool persistDeactivate) {
     const Ref<AssetLoader> loader = CreateLoader(sceneName);
     return Start(loader, Untyped(operation, false), parentHandle, std::move(finaliseAction),
-                 persistDeactivate, [&] { loader->LoadScene(sceneName); });
+                 persistDeactivate, [&] { loader->LoadScene(sceneName, persistDeactivate); });
 }
 
 Ref<IAssetHandle> AssetManager::CreateAssetLoadGroup(DefaultAsynchronousOperation<> operation,

@@ -101,8 +101,7 @@ std::string AssetBundleManager::BundleNameOf(const std::string& assetName) const
     if (!mapping) {
         throw InvalidOperationError(
             "Cannot get an asset name before the asset mapping data has been loaded. Check 'Ready' before "
-            "loading "
-            "assets.");
+            "loading assets.");
     }
     const auto found = mapping->assetBundleMapping.find(assetName);
     return found == mapping->assetBundleMapping.end() ? std::string() : found->second.bundleName;

@@ -1,17 +1,14 @@
 #include "data/files/SystemPath.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/utilities/UriExtensions.h"
 #include "data/files/Directory.h"
 #include "engine/object/Runtime.h"
 
 namespace Halvix {
 namespace {
-
-constexpr std::string_view EscapedInFileUrl = " @&;:<>=?\"'/\\!#%+$,{}|^[]`";
 
 struct ScratchFolder {
     ScratchFolder() : path(std::filesystem::temp_directory_path() / "lanes-XXXXXX") {
@@ -78,12 +75,7 @@ SystemPath SystemPath::LogPath() {
 std::string FilenameHelper::GetFileUrl(const SystemPath& path) {
     std::string url = "file://";
     for (const std::string& segment : path.Split()) {
-        if (!segment.empty()) url += '/';
-        for (const unsigned char byte : segment) {
-            const bool escaped =
-                byte < 32 || byte > 126 || EscapedInFileUrl.find(byte) != std::string_view::npos;
-            url += escaped ? fmt::format("%{:02x}", byte) : std::string(1, byte);
-        }
+        if (!segment.empty()) url += '/' + UriExtensions::EscapeText(segment);
     }
     return url;
 }

@@ -10,6 +10,10 @@ namespace {
 
 using testing::ElementsAre;
 
+struct CountingSceneManager : SceneManager {
+    using SceneManager::ManagedCount;
+};
+
 class SceneManagerTest : public CoreTest {
 protected:
     SceneManagerTest() {
@@ -35,7 +39,8 @@ protected:
         return names;
     }
 
-    Ref<SceneManager> manager = StartInitialiser<SceneManager>()->GetManager<SceneManager>();
+    Ref<CountingSceneManager> manager =
+        StartInitialiser<CountingSceneManager>()->GetManager<CountingSceneManager>();
     std::string notes;
 };
 
@@ -43,6 +48,7 @@ TEST_F(SceneManagerTest, AdditiveLoadsTakeTurnsAndCompleteBeforeTheirMessages) {
     manager->Listen<SceneLoadedNotification>(manager, [&] { notes += "! "; });
     for (const char* name : {"a", "nowhere", "", "b"}) Load(name);
     EXPECT_THROW(Load("b"), ArgumentError);
+    EXPECT_EQ(manager->ManagedCount(), 4);
     EXPECT_TRUE(manager->IsManagedSceneLoad("b"));
     EXPECT_EQ(Settle(), "ab");
     EXPECT_EQ(notes, "a ! no nowhere no  b ! ");
@@ -112,7 +118,7 @@ TEST_F(SceneManagerTest, OnlyPersistentScenesSurviveAHandOver) {
     const Ref<SceneObject> moved = SceneObject::Create("Moved");
     EXPECT_THAT(manager->CreateScene("kept", true, {moved})->RootSceneObjectList(), ElementsAre(moved));
     EXPECT_EQ(Settle(), "kepta");
-    StartInitialiser<SceneManager>();
+    StartInitialiser<CountingSceneManager>();
     EXPECT_EQ(Settle(), "kept");
 }
 

@@ -1,5 +1,7 @@
 #include "core/time/Timers.h"
 
+#include <thread>
+
 #include "core/time/TimeHelper.h"
 #include "core/time/TrustedTime.h"
 #include "engine/object/Clock.h"
@@ -64,6 +66,24 @@ TEST_F(TimersTest, TrustedTimeTakesOnlySamplesThatBeatTheAgedBest) {
     EXPECT_EQ(sample(0.75, 0), 8601.25);
     EXPECT_EQ(sample(0.25, 100), 100.125);
     EXPECT_EQ(trusted.SynchronisedMonotonicNow().ToUnix().TotalSeconds(), 100.125);
+}
+
+TEST_F(TimersTest, ASynchronisedClockKeepsItsOffset) {
+    MonotonicTimeSynchronisation synchronisation;
+    synchronisation.ResynchroniseMonotonicNow(MonotonicTime::FromUnix(UnixTime::FromSeconds(50)));
+    clock.Advance(2);
+    EXPECT_EQ(synchronisation.Now().ToUnix().TotalSeconds(), 52);
+}
+
+using TrustedTimeThreadsTest = TimersTest;
+
+TEST_F(TrustedTimeThreadsTest, ASampleMayEndWhileTheMainThreadMakesServices) {
+    struct LateService {};
+    TrustedTime trusted;
+    std::thread network([acquisition = trusted.StartAcquisition()] { acquisition.Complete(5000); });
+    Engine::Service<LateService>();
+    network.join();
+    EXPECT_EQ(trusted.TryGetRealTime(), 5000);
 }
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST_F(AssetManagerTest, AHandOverCancelsWhatIsNotPersistent) {
     EXPECT_THAT(notes, ElementsAre("parent cancelled", "lost cancelled", "kept complete", "finalised"));
 }
 
+TEST_F(AssetManagerTest, APersistentSceneLoadOutlastsAHandOver) {
+    AddContent("scenes/popup.yaml", "objects: [{name: Popup}]");
+    BeginScene([](Initialiser&) {});
+    Service<Engine::Scenes>().SceneWasLoaded.Add([&, first = true]() mutable {
+        if (!std::exchange(first, false)) return;
+        assets->LoadAssetScene("popup", Noting<Ref<IScene>>("lost"));
+        assets->LoadAssetScene("panel", Noting<Ref<IScene>>("kept"), nullptr, Note("finalised"), true);
+    });
+    RunFrames(10);
+    EXPECT_THAT(notes, ElementsAre("lost cancelled", "kept complete", "finalised"));
+}
+
 TEST_F(AssetManagerTest, ACacheKeepsWhatLoadedAndAsksOnlyForWhatItLacks) {
     const Ref<AssetCache> cache = AssetCache::Create(CurrentInitialiser());
     AssetNameGathering names;

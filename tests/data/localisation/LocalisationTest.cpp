@@ -2,6 +2,7 @@
 #include "data/localisation/LocalisationHelper.h"
 #include "data/localisation/LocalisationString.h"
 #include "data/sheets/SheetAttributes.h"
+#include "engine/format/CurrentCulture.h"
 #include "support/data/FrameworkTest.h"
 
 namespace Halvix {
@@ -59,6 +60,13 @@ TEST_F(LocalisationTest, TranslationFallsBackThroughShorterCodesToTheDefault) {
 
     EXPECT_THAT(table->Localisations(), testing::ElementsAre("en", "pt", "zh-hant"));
     EXPECT_EQ(table->GetSingleDataStorage<LocalisationDataStorageLanguage>()->Name(), "pt (Português)");
+}
+
+TEST_F(LocalisationTest, KeysAndLanguageCodesAreLowerCasedAlikeInEveryCulture) {
+    AddContent("texts/tb.csv", "Key,en-us,it\nloc_title,Title,Titolo");
+    Engine::SetCurrentCulture(Engine::Culture("tr-TR"));  // Here the lower case of "I" has no dot.
+    Table()->SetLanguage("IT");
+    EXPECT_EQ(Table()->Translate(LocalisationHelper::FormatLocalisationKey("TITLE")), "Titolo");
 }
 
 TEST_F(LocalisationTest, ADuplicateKeyFailsEveryTimeAndNotJustTheFirst) {

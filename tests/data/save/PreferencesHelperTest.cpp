@@ -4,6 +4,7 @@
 
 #include <cfloat>
 
+#include "engine/format/CurrentCulture.h"
 #include "engine/object/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "support/engine/TemporaryFolder.h"
@@ -29,6 +30,7 @@ TEST(PreferencesHelper, EveryKindSurvivesARestartInItsStoredForm) {
     const OrderedMap<std::string, double> prices{{"b", 1.5}, {"a", 2}};
     {
         const Engine::Runtime runtime({.dataFolder = folder.Path()});
+        Engine::SetCurrentCulture(Engine::Culture("sv-SE"));  // A decimal comma, and its own minus sign.
         for (const auto& [value, text] : doubles) SetDouble(text, value);
         SetBoolean("off", false);
         SetBoolean("on", true);
