@@ -72,6 +72,7 @@ void MainMenuPanel::UpdateBank(bool count) {
 void MainMenuPanel::OnCurrencyChanged(double balance) {
     CountTo(*nodes->currencyText, balance);
     for (const Ref<IdleUpgradeButton>& button : upgradeButtonList) button->RefreshEnabled(*gameManager);
+    UpdateBadges(MetaDataStorageIdleTab::TabType::Upgrade);
     UpdateOrnamentButtons();
     UpdateUpgradeMenuButtons();
 }
