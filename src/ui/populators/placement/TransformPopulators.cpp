@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/window/Screen.h"
 #include "ui/manager/screen/RectTransformExtensions.h"
 
 namespace Halvix {
@@ -25,8 +26,12 @@ bool UiBaseTransformPopulator::Setup() {
     return true;
 }
 
-void UiBaseTransformPopulator::OnAnimate() {
+void UiBaseTransformPopulator::RetakeDefaultPosition() {
     screenPosition.UpdateDefault(DefaultScreenPosition());
+}
+
+void UiBaseTransformPopulator::OnAnimate() {
+    RetakeDefaultPosition();
     rotation.UpdateDefault(CurrentRotation());
 }
 
@@ -101,6 +106,8 @@ bool UiTransformPopulator::Setup() {
     if (!FindWidget(rectTransform)) return false;
     if (!canvas) canvas = Engine::Canvas::Above(rectTransform);
     if (!UiBaseTransformPopulator::Setup()) return false;
+    authoredPosition = rectTransform->AnchoredPosition();
+    screenSize = Service<Engine::Screen>().Size();
     screenRectangle = Wrap(node->screenRectangle, CurrentScreenRectangle());
     return true;
 }
@@ -128,7 +135,15 @@ Rect UiTransformPopulator::CurrentScreenRectangle() const {
     return RectTransformExtensions::GetScreenRectangle(*rectTransform, canvas);
 }
 
+void UiTransformPopulator::FollowScreenSize() {
+    const Vector2 size = Service<Engine::Screen>().Size();
+    if (std::exchange(screenSize, size) == size) return;
+    rectTransform->SetAnchoredPosition(authoredPosition);
+    RetakeDefaultPosition();
+}
+
 void UiTransformPopulator::RefreshTransform() {
+    if (!moveRectangle && !ignoreMovement) FollowScreenSize();
     if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
     if (moveRectangle && !ignoreMovement) {
         RectTransformExtensions::SetScreenRectangle(*rectTransform, canvas, screenRectangle.Value());

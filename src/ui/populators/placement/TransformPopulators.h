@@ -22,6 +22,7 @@ protected:
     bool Setup() override;
     void Refresh() override { RefreshTransform(); }
     void OnAnimate() override;
+    void RetakeDefaultPosition();
     void Shutdown() override;
     void RegisterForUpdate() override;
     void UnregisterForUpdate() override;
@@ -67,12 +68,17 @@ protected:
     void RefreshTransform() override;
 
 private:
+    /// The authored place is at other pixels on a screen of another size.
+    void FollowScreenSize();
+
     bool moveRectangle =
         false;  ///< Covers the node's rectangle, instead of taking its position and rotation.
     Ref<Engine::Canvas> canvas;
     bool forceUpdateCanvases = false;
     Ref<Engine::RectTransform> rectTransform;
     RectangleValue screenRectangle;
+    Vector2 authoredPosition;
+    Vector2 screenSize;
 };
 
 /// The transform view of an object in the world, as a camera sees it.
