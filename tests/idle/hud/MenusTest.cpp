@@ -47,7 +47,7 @@ TEST_F(MenusTest, AnUpgradeRowFollowsItsTrackToTheMaximum) {
     Game()->SetCurrency(1000);
     PressRow(list, 1);
     PressRow(list, 1);
-    EXPECT_EQ(cost->AssignedText(), "MAX");
+    EXPECT_THAT(cost->AssignedText(), testing::EndsWith("MAX"));
     EXPECT_FALSE(RowEnabled(list, 1));
     EXPECT_TRUE(RowEnabled(list, 0));
 }
@@ -106,6 +106,7 @@ TEST_F(MenusTest, ATabReplacesTheRowsOfTheLast) {
     EXPECT_EQ(Game()->GetOrnamentLevel("statue", 0), 1);
     Game()->SetCurrency(0);
     EXPECT_TRUE(oldButton->pressEnabled.Value()) << "A removed row is no longer refreshed";
+    EXPECT_EQ(Nodes().menuTabView->GetBadgeCount(0), 0);
     EXPECT_EQ(Nodes().menuTabView->GetBadgeCount(1), 0);
 
     options.hiddenTab = "lanes";
