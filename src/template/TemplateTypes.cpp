@@ -1,7 +1,5 @@
 #include "template/TemplateTypes.h"
 
-#include "engine/object/Runtime.h"
-#include "template/analytics/SingularController.h"
 #include "template/sheets/SheetTypes.h"
 #include "template/startup/ManagingTypes.h"
 #include "template/widgets/WidgetTypes.h"
@@ -12,7 +10,6 @@ void RegisterTemplateTypes(Engine::TypeRegistry& types) {
     RegisterSheetTypes(types);
     RegisterTemplateManagingTypes(types);
     RegisterWidgetTypes(types);
-    Engine::Service<AnalyticsControllerRegistry>().Add<SingularController>();
 }
 
 }  // namespace Halvix::Template

@@ -31,7 +31,7 @@ public:
 };
 
 /// The kinds of controller that an AnalyticsManager makes, in order; a runtime service. It starts with the
-/// framework's two, and a layer above adds its own when it registers its types.
+/// framework's two, and a layer above adds its own, once, before analytics are activated.
 struct AnalyticsControllerRegistry {
     AnalyticsControllerRegistry();
 

@@ -69,6 +69,9 @@ void BasicTemplateGameManager::SetCcpaDoNotSell(bool value) {
 }
 
 Routine BasicTemplateGameManager::ObtainConsent() {
+    // First, since UpdateGdpr lets the adverts be requested.
+    if (CcpaDoNotSell()) UpdateCcpa();
+
     const bool applicable = GdprApplicable();
     if (applicable) {
         GetAdvertManager()->RegisterIdentifierReadyAction(this, [this] { OnAdvertIdentifierReady(); });
@@ -120,8 +123,10 @@ void BasicTemplateGameManager::UpdateGdpr() {
         GetAnalyticsManager()->Deactivate();
     }
     GetFirebaseCrashlyticsManager()->Enable(analytics);
-    if (AdvertsSupported()) GetAdvertManager()->UpdateConsent(GdprAgeConfirmed(), AcceptedGdprAds());
-    GetSocialManager()->UpdateGdpr(!applicable || AcceptedGdprAds());
+    // The age is stored as soon as it is switched, so it may have been withdrawn since the consent was given.
+    const bool ads = AcceptedGdprAds() && GdprAgeConfirmed();
+    if (AdvertsSupported()) GetAdvertManager()->UpdateConsent(GdprAgeConfirmed(), ads);
+    GetSocialManager()->UpdateGdpr(!applicable || ads);
 }
 
 void BasicTemplateGameManager::UpdateCcpa() {

@@ -22,7 +22,8 @@ void GdprPanel::Setup(const Ref<BasicTemplateGameManager>& ownerGameManager, Gdp
 
     panelData->ageSwitch->state.SetValue(gameManager->GdprAgeConfirmed());
     panelData->analyticsSwitch->state.SetValue(gameManager->AcceptedGdprAnalytics());
-    panelData->adsSwitch->state.SetValue(gameManager->AcceptedGdprAds());
+    adsWhenOfAge = gameManager->AcceptedGdprAds();
+    panelData->adsSwitch->state.SetValue(adsWhenOfAge && gameManager->GdprAgeConfirmed());
     ClearIdentifier();
     advertManager->RegisterIdentifierReadyAction(this, [this] {
         RefreshAvailability();
@@ -112,7 +113,8 @@ void GdprPanel::OnClose() {
     const bool gdpr = gameManager->GdprApplicable();
     if (gdpr) {
         gameManager->SetAcceptedGdprAnalytics(panelData->analyticsSwitch->state.Value());
-        gameManager->SetAcceptedGdprAds(panelData->adsSwitch->state.Value());
+        gameManager->SetAcceptedGdprAds(panelData->adsSwitch->state.Value() &&
+                                        gameManager->GdprAgeConfirmed());
         gameManager->SetCompletedGdpr(true);
     } else if (gameManager->CcpaApplicable()) {
         gameManager->SetCcpaDoNotSell(!panelData->ccpaAllowSaleSwitch->state.Value());
@@ -187,6 +189,9 @@ void GdprPanel::OnAgeToggled() {
     const bool confirmed = panelData->ageSwitch->state.Value();
     gameManager->SetGdprAgeConfirmed(confirmed);
     panelData->acceptButton->pressEnabled.SetValue(confirmed);
+    // The adverts switch is locked without the age. Locked on, it would be a consent that cannot be refused.
+    if (!confirmed) adsWhenOfAge = panelData->adsSwitch->state.Value();
+    panelData->adsSwitch->state.SetValue(confirmed && adsWhenOfAge);
     if (advertManager->IdentifierReady()) RefreshAdvertIdentifier();
 }
 

@@ -61,6 +61,7 @@ private:
     Ref<BasicTemplateGameManager> gameManager;
     Ref<AdvertManager> advertManager;
     std::vector<Engine::EventBase*> subscriptions;
+    bool adsWhenOfAge = false;  ///< What the adverts switch goes back to when the age is confirmed again.
 
     // The data request.
     bool deleting = false;

@@ -63,7 +63,9 @@ double MetaDataStorageSaleEntry::RelativeEndDate(double epochSeconds) const {
     if (repeat == Repeat::Annually) return AnnualRun(epochSeconds).end;
     const int daysLeft =
         (LocalDayOfWeek(EndDate()) - LocalDayOfWeek(epochSeconds) + DaysPerWeek) % DaysPerWeek;
-    return GetDate(epochSeconds + daysLeft * SecondsPerDay);
+    // The days are counted from the local date, which for part of each day is not the UTC one.
+    const double local = epochSeconds + Service<Engine::Clock>().ZoneOffsetAt(epochSeconds);
+    return GetDate(local + daysLeft * SecondsPerDay);
 }
 
 MetaDataStorageSaleEntry::Run MetaDataStorageSaleEntry::AnnualRun(double epochSeconds) const {

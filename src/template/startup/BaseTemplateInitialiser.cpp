@@ -22,6 +22,7 @@
 #include "services/referrer/InstallReferrer.h"
 #include "services/social/SocialManager.h"
 #include "template/adverts/TemplateAdvertManager.h"
+#include "template/analytics/SingularController.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "template/configuration/RuntimeConfiguration.h"
 #include "template/experiments/BaseTemplateExperimentManager.h"
@@ -87,6 +88,7 @@ Routine BaseTemplateInitialiser::StartRoutine() {
 
     if (std::exchange(Service<ProcessState>().firstStart, false)) {
         Engine::SetCurrentCulture(Locale::CultureInfo());
+        Service<AnalyticsControllerRegistry>().Add<SingularController>();
         auto& analytics = Service<Platform::GameplayAnalytics>();
         analytics.Initialise();
         analytics.SetEventSubmissionEnabled(false);  // Until the player's consent is known.

@@ -1,3 +1,4 @@
+#include "data/save/SaveGameManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "support/template/MinimalGameTest.h"
 #include "template/purchases/TemplateIapManager.h"
@@ -176,6 +177,42 @@ TEST_F(AdvertPolicyTest, ReportsHowLongAButtonWaitedForItsVideo) {
     Wait(1);
     EXPECT_THAT(AnalyticsJournal(), HasSubstr("waiting_button"));
     EXPECT_THAT(AnalyticsJournal(), testing::Not(HasSubstr("ready_button")));
+}
+
+TEST_F(AdvertPolicyTest, MediationKnowsThePlayerAndItsClicksAndRevenueAreReported) {
+    StandIns().adverts.revenuePerImpression = 0.25;
+    BootWith("");
+    Wait(1);
+    EXPECT_EQ(StandIns().adverts.Told().userId, Root().DeviceId());
+    EXPECT_EQ(StandIns().adverts.Told().segment.name, "t1_new");
+    EXPECT_FALSE(StandIns().adverts.Told().segment.paying);
+
+    StandIns().adverts.BannerClicked();
+    Wait(1);
+    EXPECT_THAT(AnalyticsJournal(), HasSubstr("hx_ad_banner_clicked"));
+    const auto revenue = Game().GetSaveGameManager()->GetDictionary<std::string, double>(
+        "Analytics_AdvertRevenue_VideoReward");
+    EXPECT_THAT(revenue, ElementsAre(testing::Pair("USD", 0.25)));
+}
+
+TEST_F(AdvertPolicyTest, ARestartInTheMiddleOfAnAdvertLeavesTheNextGameWhole) {
+    BootWith("");
+    Game().SetSoundVolume(0.8f);
+    Wait(1);
+    ASSERT_TRUE(ShowVideo());
+    RunSeconds(1);
+    Game().RestartTemplate();
+    ASSERT_TRUE(RunUntil([] {
+        StandIns().adverts.BannerClicked();
+        StandIns().adverts.ImpressionSucceeded({.revenue = 1, .adUnit = "banner"});
+        return Script().setUps == 2;
+    }));
+    Close(6);
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+    EXPECT_EQ(Game().SoundVolume(), 0.8f);
+    EXPECT_EQ(Service<Engine::AudioSystem>().Volume(), 0.8f);
+    WaitForVideo();
+    EXPECT_TRUE(ShowVideo());
 }
 
 TEST_F(AdvertPolicyTest, SoundReturnsWithTheLastMuteAtTheLatestVolume) {

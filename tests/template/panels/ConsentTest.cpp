@@ -100,6 +100,26 @@ TEST_F(ConsentTest, AcceptingNeedsTheAgeAndThatIsRemembered) {
     Touch("Age/Switch");
     Touch("Welcome/Content/Accept");
     WaitUntilClosed();
+    EXPECT_TRUE(Game().AcceptedAllGdpr());
+}
+
+TEST_F(ConsentTest, APlayerUnderAgeGivesNoConsentToAdverts) {
+    Launch(Region::Gdpr);
+    Touch("Welcome/Content/Reject");
+    Touch("Choices/Content/Age/Switch");
+    Touch("Adverts/Switch");
+    Touch("Choices/Content/Save");
+    WaitUntilClosed();
+    EXPECT_FALSE(Game().AcceptedGdprAds());
+    EXPECT_FALSE(StandIns().adverts.Told().consent);
+}
+
+TEST_F(ConsentTest, WithdrawingTheAgeCountsEvenIfThePanelIsNeverClosed) {
+    Boot(Region::Gdpr);
+    Game().ShowGdprSettings();
+    Touch("Age/Switch");
+    Reboot(100, Region::Gdpr);
+    EXPECT_FALSE(StandIns().adverts.Told().consent);
 }
 
 TEST_F(ConsentTest, TheFullWelcomeAsksAgainAfterARefusal) {
@@ -135,7 +155,7 @@ TEST_F(ConsentTest, LimitedTrackingOverrulesConsentToAdverts) {
     EXPECT_FALSE(Shown("Consent/Request"));
 }
 
-TEST_F(ConsentTest, UnderTheCcpaAPlayerCanRefuseTheSale) {
+TEST_F(ConsentTest, UnderTheCcpaAPlayerCanRefuseTheSaleForGood) {
     Boot(Region::Ccpa);
     EXPECT_FALSE(Game().ShowGdprSettings());
     Look("Ccpa");
@@ -145,7 +165,11 @@ TEST_F(ConsentTest, UnderTheCcpaAPlayerCanRefuseTheSale) {
     Touch("Ccpa/Content/Save");
     WaitUntilClosed();
     EXPECT_TRUE(Game().CcpaDoNotSell());
-    EXPECT_THAT(StandIns().adverts.Told().metaData, testing::Contains(testing::Pair("do_not_sell", "true")));
+    const auto refusal = testing::Contains(testing::Pair("do_not_sell", "true"));
+    EXPECT_THAT(StandIns().adverts.Told().metaData, refusal);
+
+    Reboot(100, Region::Ccpa);
+    EXPECT_THAT(StandIns().adverts.Told().metaData, refusal);
 }
 
 TEST_F(ConsentTest, ADataRequestIsMailedOnceItHasANameAndAnAddress) {

@@ -104,7 +104,7 @@ TEST_F(SheetsTest, SalesRepeatByTheLocalCalendar) {
         {christmas, "2025-12-27 00:00", nullptr},    {christmas, "2019-12-25 12:00", nullptr},
         {newYear, "2025-12-31 12:00", "2026-01-03"}, {newYear, "2026-01-02 23:59", "2026-01-03"},
         {newYear, "2026-06-01 12:00", nullptr},      {once, "2024-06-01 00:00", "2024-06-03"},
-        {once, "2024-06-08 12:00", nullptr},
+        {once, "2024-06-08 12:00", nullptr},         {weekend, "2025-06-15 01:00", "2025-06-16"},
     };
     for (const auto& [sale, time, end] : cases) {
         SCOPED_TRACE(time);

@@ -23,6 +23,7 @@ protected:
             - name: Strip
               components:
                 - TabView: {background: Back, tabs: [A, B], inactiveOffet: [0, -20], minimisedOffset: [0, -300]}
+                - UiTabViewPopulator: {id: strip, enabled: false}
               rect: {size: [400, 100]}
               children:
                 - name: B
@@ -65,14 +66,20 @@ TEST_F(WidgetsTest, ATappedTabComesToTheFrontAndTheOthersSlideAside) {
 TEST_F(WidgetsTest, ATabViewAndItsNodeFollowEachOther) {
     TabView& strip = ShowTabs();
     const auto node = CreateAsset<UiDataStorageNodeTabView>();
-    const auto view = Named("Strip")->AddComponent<UiTabViewPopulator>();
-    view->Register(node);
+    auto& view = Get<UiTabViewPopulator>("Strip");
+    view.Register(node);
+    view.SetEnabled(true);
     node->current.SetValue(1);
     node->SetBadgeCount(1, 3);
     RunFrames(2);
     EXPECT_EQ(strip.Current(), 1);
     EXPECT_TRUE(Named("Count")->ActiveSelf());
     EXPECT_EQ(Get<Engine::RichText>("Count").Text(), "3");
+
+    Engine::Gestures::Tap(CentreOf("A"));
+    RunFrames(2);
+    EXPECT_EQ(strip.Current(), 0);
+    EXPECT_EQ(node->current.Value(), 0);
 
     node->count.SetValue(1);
     node->SetBadgeCount(1, 0);
