@@ -28,7 +28,7 @@ void Ball::Describe(Engine::Type<Ball>& type) {
 
 void Ball::HandleCreated() {
     trackingCart = GetComponent<Engine::PathFollower>();
-    trigger = GetComponent<Engine::Collider>();
+    trigger = GetComponentInChildren<Engine::Collider>();
     defaultBallSize = GetTransform()->LocalScale().x;
 }
 

@@ -117,7 +117,7 @@ void Alley::InitZoneLook() {
     idleGameManager->ZoneHasChanged.Add(this, &Alley::ShowLevelHighlight);
     idleGameManager->OnCharacterSetsReady.Add(this, &Alley::SetAlleyStuff);
     if (idleGameManager->GetCharacterSetManager()) SetAlleyStuff();
-    if (alleyNum == idleGameManager->UnlockedZones()) SetNumberColour(true);
+    SetNumberColour(alleyNum == idleGameManager->Zone());
 }
 
 void Alley::SetAlleyStuff() {

@@ -4,6 +4,10 @@
 
 namespace Halvix::Template {
 
+void IdleTemplateGenericMenu::Describe(Engine::Type<IdleTemplateGenericMenu>& type) {
+    type.Base<UiPrefabInstance>().AnimationEvent("Close", &IdleTemplateGenericMenu::Close);
+}
+
 void IdleTemplateGenericMenu::OnInitialise() {
     UiPrefabInstance::OnInitialise();
     gameManager = GetManager()->GetInitialiser().Cast<IdleTemplateInitialiser>()->GameManager();

@@ -137,6 +137,7 @@ bool MainMenuPanel::OpenMenu(MenuState state) {
 void MainMenuPanel::CloseGeneric() {
     const MenuState state = CurrentMenuState();
     if (state == MenuState::Generic1 || state == MenuState::Generic2) SetCurrentMenuState(MenuState::None);
+    gameManager->OnGenericPanelClosed();
 }
 
 Ref<HudDialog> MainMenuPanel::OpenDialog(MenuState state, const Reward& reward) {

@@ -1,0 +1,144 @@
+#include "engine/text/widgets/WorldText.h"
+#include "game/balls/ShotController.h"
+#include "support/game/LanesTest.h"
+
+namespace Halvix::Bowling {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class ShotTest : public LanesTest {
+protected:
+    /// With no bowlers, so that the test can bowl.
+    void OpenEmpty() {
+        Open();
+        for (const Ref<Alley>& lane : Lanes()) lane->GetComponent<CharacterManager>()->SetEnabled(false);
+    }
+
+    /// Bowls on one lane, and returns when its pins stand again. `atCredit` runs as the shot ends.
+    void Bowl(int lane, const ShotPath& path, Engine::FunctionRef<void()> atCredit) {
+        const Ref<Alley> alley = At(Lanes(), lane);
+        ASSERT_TRUE(RunUntil([&] { return !PartOf<BallReturnController>(lane)->AvailableBalls().empty(); }));
+        alley->occupied = true;
+        PartOf<ShotController>(lane)->Shoot(alley->GetBall(), path, path.Hits(), 1);
+        const std::size_t before = shots.size();
+        bool strayed = false;
+        const auto watchPins = [&] {
+            for (const Ref<Pin>& pin : StandingPins(lane)) {
+                const Vector3 offset = pin->GetTransform()->Position() - alley->GetTransform()->Position();
+                strayed |= std::abs(offset.x) > Alley::Spacing / 2 || offset.y < -1.5f || offset.z < 10;
+            }
+        };
+        ASSERT_TRUE(RunUntil([&] { return watchPins(), shots.size() > before; }));
+        atCredit();
+        ASSERT_TRUE(RunUntil([&] { return watchPins(), !alley->occupied; }));
+        EXPECT_FALSE(strayed) << "A pin left its deck";
+        RunSeconds(0.6);
+    }
+
+    static std::vector<Ref<ShotPath>> Paths(int lane) {
+        return PartOf<ShotController>(lane)->GetComponentsInChildren<ShotPath>();
+    }
+
+    void ExpectEveryPathToFellExactlyItsPins(bool timeToTopple) {
+        for (const Ref<ShotPath>& path : Paths(0)) {
+            SCOPED_TRACE(path->GetSceneObject()->Name());
+            Bowl(0, *path, [&] {
+                if (timeToTopple) RunSeconds(0.4);  // The scoop is about to take hold.
+                for (std::size_t i = 0; i < StrikePins; ++i) {
+                    const Pin& pin = *At(StandingPins(0), i);
+                    EXPECT_EQ(pin.KnockedDown(), path->HitsPin(i)) << "pin " << i;
+                    const bool upright = pin.GetTransform()->Up().y > 0.95f;
+                    if (timeToTopple) {
+                        EXPECT_NE(upright, path->HitsPin(i)) << "pin " << i;
+                    }
+                }
+            });
+        }
+    }
+};
+
+TEST_F(ShotTest, EveryPathFellsExactlyItsPinsAtTheSlowestSpeed) {
+    OpenEmpty();
+    for (int hits = 0; hits <= StrikePins; ++hits) {
+        EXPECT_GE(std::ranges::count(Paths(0), hits, [](const auto& path) { return path->Hits(); }), 2)
+            << hits;
+    }
+    ExpectEveryPathToFellExactlyItsPins(true);
+}
+
+TEST_F(ShotTest, EveryPathFellsExactlyItsPinsAtTheFastestSpeed) {
+    SaveLevel(IdleUpgrade::OutputRate, TopLevel);
+    OpenEmpty();
+    Game()->SpeedBoostHasStarted(2);
+    ExpectEveryPathToFellExactlyItsPins(false);
+}
+
+TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {
+    SaveLanes(3);
+    OpenEmpty();
+    const Ref<ShotPath> giant = Paths(1).back();
+    Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
+    Bowl(1, *giant, [] { EXPECT_EQ(PartOf<PinRestoreController>(1)->StandingSet()->KnockedDownPins(), 10); });
+    Game()->BowlingRewardHasFinished(RewardedAd::BigBalls);
+
+    Game()->BowlingRewardHasStarted(RewardedAd::OopsAllPins);
+    for (const int lane : {0, 1, 2}) Bowl(lane, *Paths(lane).front(), [] {});
+    ASSERT_GT(StandingPins(1).size(), 20u);
+
+    for (const bool giantBall : {false, true}) {
+        if (giantBall) Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
+        Bowl(1, giantBall ? *giant : *PartOf<ShotController>(1)->GetPath(3), [&] {
+            EXPECT_GT(shots.back().pins, StrikePins);
+            EXPECT_EQ(shots.back().pins, PartOf<PinRestoreController>(1)->StandingSet()->KnockedDownPins());
+        });
+        for (const int lane : {0, 2}) {
+            EXPECT_EQ(PartOf<PinRestoreController>(lane)->StandingSet()->KnockedDownPins(), 0);
+        }
+    }
+
+    Game()->BowlingRewardHasFinished(RewardedAd::OopsAllPins);
+    Bowl(1, *giant, [] {});
+    EXPECT_EQ(StandingPins(1).size(), 10u);
+}
+
+TEST_F(ShotTest, ABeginnersLaneOpensWithAGoodShotAndAStrikeWhichItsScreenShows) {
+    Open();
+    const auto text = [](const char* path) { return Shown(path)->GetComponent<Engine::WorldText>()->Text(); };
+    const Shot first = NextShot();
+    RunSeconds(0.2);
+    EXPECT_THAT(first.pins, AllOf(Ge(6), Le(8)));
+    EXPECT_EQ(text("Screen/Score/Count"), std::to_string(first.pins));
+    EXPECT_EQ(text("Screen/Money"), "+$" + std::to_string(std::lround(first.pins * first.pinValue)));
+    EXPECT_EQ("+" + text("Lane/Popup"), text("Screen/Money"));
+    EXPECT_FALSE(Shown("Strike/Burst"));
+
+    EXPECT_EQ(NextShot().pins, StrikePins);
+    RunSeconds(0.2);
+    EXPECT_TRUE(Shown("Screen/Strike"));
+    EXPECT_TRUE(Shown("Strike/Burst"));
+}
+
+TEST_F(ShotTest, AccuracyRaisesTheMeanOfTheDraw) {
+    SavePlayerLevel(1);
+    OpenEmpty();
+    // Clamping to 0..10 pulls both means inwards.
+    for (const auto& [level, expected] : {std::pair(0, 3.5), {9, 5.9}, {19, 8.25}}) {
+        SaveLevel(IdleUpgrade::ProcessingCapacity2, level);
+        const Ref<ShotController> controller = PartOf<ShotController>(0);
+        double total = 0;
+        for (int i = 0; i < 4000; ++i) total += controller->ShotValue();
+        EXPECT_NEAR(total / 4000, expected, 0.15);
+    }
+}
+
+TEST_F(ShotTest, ACountWithoutAPathGetsTheDefaultAndAWarning) {
+    OpenEmpty();
+    EXPECT_EQ(PartOf<ShotController>(0)->GetPath(11)->GetSceneObject()->Name(), "Straight");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("No paths with 11 hits found!"));
+}
+
+}  // namespace
+}  // namespace Halvix::Bowling
