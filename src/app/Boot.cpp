@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "idle/IdleTypes.h"
 #include "platform/PlatformTypes.h"
+#include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "ui/binding/UiBindingTypes.h"
 #include "ui/manager/UiManagerTypes.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Platform::RegisterPlatformTypes(types);
     Halvix::RegisterCoreTypes(types);
     Halvix::RegisterDataTypes(types);
+    Halvix::RegisterServicesTypes(types);
     Halvix::RegisterUiBindingTypes(types);
     Halvix::RegisterUiManagerTypes(types);
     Halvix::RegisterUiPopulatorTypes(types);

@@ -9,13 +9,14 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextTypes.h"
+#include "engine/timeline/TimelinePlayer.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Transform, AssetBundleManifest>();
+    types.Add<Transform, AssetBundleManifest, Timeline, TimelinePlayer>();
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterParticleTypes(types);

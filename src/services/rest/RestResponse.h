@@ -8,6 +8,7 @@
 #include "data/json/JsonHelper.h"
 #include "engine/net/Bytes.h"
 #include "engine/net/Http.h"
+#include "services/rest/ITransportResponse.h"
 
 namespace Halvix {
 
@@ -36,7 +37,7 @@ class RestResponse;
 
 /// The answer to a request. Check Status first: a getter that does not fit it throws InvalidOperationError.
 template <>
-class RestResponse<void> {
+class RestResponse<void> : public ITransportResponse {
 public:
     RestResponse(Engine::Ref<RestRequest> request, Engine::HttpResponse response);
 
@@ -46,9 +47,9 @@ public:
     RestError Error() const;
 
     int StatusCode() const { return Completed().statusCode; }
-    int StatusCodeValue() const { return StatusCode(); }
+    int StatusCodeValue() const final { return StatusCode(); }
     /// The header "EC".
-    std::optional<std::string> ErrorCode() const { return Engine::FindHeader(Headers(), "EC"); }
+    std::optional<std::string> ErrorCode() const final { return Engine::FindHeader(Headers(), "EC"); }
     const Engine::HttpHeaders& Headers() const { return Completed().headers; }
 
     Engine::ByteSpan RawBytes() const { return Engine::AsBytes(Completed().body); }

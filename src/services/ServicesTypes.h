@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Halvix {
+
+void RegisterServicesTypes(Engine::TypeRegistry& types);
+
+}  // namespace Halvix
