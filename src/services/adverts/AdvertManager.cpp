@@ -253,6 +253,8 @@ void AdvertManager::ShowDebugger() {
 }
 
 void AdvertManager::OnAvailability(AdType type, bool isAvailable) {
+    // The request's own completion, which also does this, may have been disarmed by a restart.
+    if (type == AdType::Banner && isAvailable && bannerAdvertHidden) platform->HideAd(type, true);
     const bool changed = isAvailable ? advertHasBecomeAvailableSet.insert(type).second
                                      : advertHasBecomeAvailableSet.erase(type) > 0;
     if (changed) AdvertHasBecomeAvailable(type, isAvailable);

@@ -37,6 +37,15 @@ struct GraphUserList {
     std::vector<GraphUser> data;
 };
 
+std::optional<GraphUserList> ReadFriends(const SocialResult& result) {
+    if (!result.error.empty()) return std::nullopt;
+    try {
+        return JsonHelper::DeserialiseObject<GraphUserList>(result.json);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void FacebookUserProfile::Invite() {
@@ -71,10 +80,10 @@ void FacebookLocalUser::FetchDetails() {
 
 void FacebookLocalUser::LoadFriends(std::function<void(bool)> callback) {
     const auto onAnswer = [this, callback](const SocialResult& result) {
-        const bool success = result.error.empty();
-        if (success) {
+        const std::optional<GraphUserList> list = ReadFriends(result);
+        if (list) {
             UserProfiles friends;
-            for (const GraphUser& entry : JsonHelper::DeserialiseObject<GraphUserList>(result.json).data) {
+            for (const GraphUser& entry : list->data) {
                 const auto profile = Engine::New<FacebookUserProfile>(GetSocialPlatform());
                 profile->SetAsFriend();
                 entry.CopyTo(*profile);
@@ -82,7 +91,7 @@ void FacebookLocalUser::LoadFriends(std::function<void(bool)> callback) {
             }
             cachedFriends = std::move(friends);
         }
-        callback(success);
+        callback(list.has_value());
     };
     Sdk().GraphGet("/me/friends", Bind(this, onAnswer));
 }

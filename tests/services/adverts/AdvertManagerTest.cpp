@@ -243,6 +243,36 @@ TEST_F(AdvertManagerTest, ABannerStaysHiddenHoweverLateItLoads) {
     EXPECT_THAT(log, ElementsAre("Banner"));
 }
 
+TEST_F(AdvertManagerTest, ABannerThatLoadsAfterARestartStaysHiddenToo) {
+    StartReady();
+    Sdk().replies.Stall();
+    adverts->RequestAdvert(Banner);
+    adverts->HideBannerAdvert(true);
+    StartScene<KeyedAdvertManager>();
+    Sdk().replies.Resume();
+    RunFrames(3);
+    EXPECT_FALSE(Sdk().Banner()->Visible());
+    adverts->HideBannerAdvert(false);
+    EXPECT_TRUE(Sdk().Banner()->Visible());
+}
+
+TEST_F(AdvertManagerTest, EveryImpressionIsFiledAsAVideo) {
+    StartReady();
+    adverts->adapter->RevenueEvent.Add(
+        [&](const RevenueData& data) { log.push_back(EnumName(data.advertType) + " " + data.type); });
+    Load(Banner);
+    Load(Interstitial);
+    Display(Interstitial);
+    EXPECT_THAT(log, ElementsAre("VideoReward banner", "VideoReward interstitial"));
+}
+
+TEST_F(AdvertManagerTest, AnUnreadableHistoryStartsAfresh) {
+    Start();
+    Get<SaveGameManager>()->SetString("AdvertManager_TrackingWindowList", "[{");
+    adverts->TrackDebugAdvert(VideoReward);
+    EXPECT_EQ(adverts->DailyVideoRewardCount(), (OrderedMap<int, int>{{0, 1}}));
+}
+
 TEST_F(AdvertManagerTest, ACappedPlacementReportsOnceWhenItOpens) {
     StartReady();
     Sdk().SetCap(Platform::AdvertFormat::Interstitial, "Level", 10);

@@ -45,6 +45,14 @@ TEST_F(DeviceManagersThreadsTest, OneKeyboardIsOpenAtATime) {
     EXPECT_THAT(log, ElementsAre("cancelled second", "Cafe!", "cancelled third"));
 }
 
+TEST_F(DeviceManagersThreadsTest, AKeyboardCallbackThatThrowsIsReportedOnce) {
+    StandIns().keyboard.replies.failing = true;
+    Get<KeyboardManager>()->OpenKeyboard("", {}, [] { throw InvalidOperationError("A caller's mistake"); });
+    RunFrames(4);
+    EXPECT_THAT(TakeErrors(), ElementsAre("A caller's mistake"));
+    EXPECT_TRUE(OpenKeyboard("next"));
+}
+
 TEST_F(DeviceManagersThreadsTest, CapturesAreWrittenInOrderAndAFailureDoesNotStopTheQueue) {
     const std::string folder = GetRuntime().DataFolder() + "/Data/Screenshot/";
     std::filesystem::create_directories(folder + "blocked.png/in-the-way");

@@ -83,10 +83,13 @@ TEST_F(SocialManagerTest, ALoginFetchesTheUserAndThenFriendsAndPictures) {
     RunFrames(2);
     EXPECT_TRUE(friends[0].Cast<HalvixUserProfile>()->HasImage());
 
-    Sdk().replies.failing = true;
-    social->LoadAllFriends(Note());
-    RunFrames(2);
-    EXPECT_THAT(outcomes, ElementsAre(true, true, true, false, false));
+    Sdk().graph["/me/friends"].json = "<html>";
+    for (const bool failing : {false, true}) {
+        Sdk().replies.failing = failing;
+        social->LoadAllFriends(Note());
+        RunFrames(2);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(true, true, true, false, false, false));
     EXPECT_EQ(social->GetAllFriends().size(), 2u);
 }
 

@@ -124,9 +124,8 @@ void DesktopAdverts::OpenVideo(const std::string& placement) {
 
 void DesktopAdverts::LoadVideo() {
     replies.Send([this] {
-        if (videoLoaded != replies.failing) return;
-        videoLoaded = !videoLoaded;
-        RewardedVideoAvailabilityChanged(videoLoaded);
+        const bool loaded = !replies.failing;
+        if (std::exchange(videoLoaded, loaded) != loaded) RewardedVideoAvailabilityChanged(loaded);
     });
 }
 
