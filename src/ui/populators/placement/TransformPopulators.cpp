@@ -107,7 +107,7 @@ bool UiTransformPopulator::Setup() {
     if (!canvas) canvas = Engine::Canvas::Above(rectTransform);
     if (!UiBaseTransformPopulator::Setup()) return false;
     authoredPosition = rectTransform->AnchoredPosition();
-    screenSize = Service<Engine::Screen>().Size();
+    screenShape = ScreenShape();
     screenRectangle = Wrap(node->screenRectangle, CurrentScreenRectangle());
     return true;
 }
@@ -135,9 +135,14 @@ Rect UiTransformPopulator::CurrentScreenRectangle() const {
     return RectTransformExtensions::GetScreenRectangle(*rectTransform, canvas);
 }
 
-void UiTransformPopulator::FollowScreenSize() {
+Vector3 UiTransformPopulator::ScreenShape() const {
     const Vector2 size = Service<Engine::Screen>().Size();
-    if (std::exchange(screenSize, size) == size) return;
+    return {size.x, size.y, canvas ? canvas->ScaleFactor() : 1};
+}
+
+void UiTransformPopulator::FollowScreenSize() {
+    const Vector3 shape = ScreenShape();
+    if (std::exchange(screenShape, shape) == shape) return;
     rectTransform->SetAnchoredPosition(authoredPosition);
     RetakeDefaultPosition();
 }

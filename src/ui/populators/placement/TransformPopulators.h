@@ -70,6 +70,7 @@ protected:
 private:
     /// The authored place is at other pixels on a screen of another size.
     void FollowScreenSize();
+    Vector3 ScreenShape() const;
 
     bool moveRectangle =
         false;  ///< Covers the node's rectangle, instead of taking its position and rotation.
@@ -78,7 +79,7 @@ private:
     Ref<Engine::RectTransform> rectTransform;
     RectangleValue screenRectangle;
     Vector2 authoredPosition;
-    Vector2 screenSize;
+    Vector3 screenShape;  ///< The width, the height and the canvas's scale, which can follow a frame later.
 };
 
 /// The transform view of an object in the world, as a camera sees it.
