@@ -21,17 +21,17 @@ void UiBaseTransformPopulator::Describe(Engine::Type<UiBaseTransformPopulator>& 
 
 bool UiBaseTransformPopulator::Setup() {
     if (!node) return false;
-    screenPosition = Wrap(node->screenPosition, DefaultScreenPosition());
+    RetakeDefaultPosition();
     rotation = Wrap(node->rotation, CurrentRotation());
     return true;
 }
 
 void UiBaseTransformPopulator::RetakeDefaultPosition() {
-    screenPosition.UpdateDefault(DefaultScreenPosition());
+    screenPosition = Wrap(node->screenPosition, DefaultScreenPosition());
 }
 
 void UiBaseTransformPopulator::OnAnimate() {
-    RetakeDefaultPosition();
+    screenPosition.UpdateDefault(DefaultScreenPosition());
     rotation.UpdateDefault(CurrentRotation());
 }
 
@@ -107,7 +107,7 @@ bool UiTransformPopulator::Setup() {
     if (!canvas) canvas = Engine::Canvas::Above(rectTransform);
     if (!UiBaseTransformPopulator::Setup()) return false;
     authoredPosition = rectTransform->AnchoredPosition();
-    screenShape = ScreenShape();
+    screenSize = Service<Engine::Screen>().Size();
     screenRectangle = Wrap(node->screenRectangle, CurrentScreenRectangle());
     return true;
 }
@@ -135,14 +135,9 @@ Rect UiTransformPopulator::CurrentScreenRectangle() const {
     return RectTransformExtensions::GetScreenRectangle(*rectTransform, canvas);
 }
 
-Vector3 UiTransformPopulator::ScreenShape() const {
-    const Vector2 size = Service<Engine::Screen>().Size();
-    return {size.x, size.y, canvas ? canvas->ScaleFactor() : 1};
-}
-
 void UiTransformPopulator::FollowScreenSize() {
-    const Vector3 shape = ScreenShape();
-    if (std::exchange(screenShape, shape) == shape) return;
+    const Vector2 size = Service<Engine::Screen>().Size();
+    if (std::exchange(screenSize, size) == size) return;
     rectTransform->SetAnchoredPosition(authoredPosition);
     RetakeDefaultPosition();
 }

@@ -22,6 +22,7 @@ protected:
     bool Setup() override;
     void Refresh() override { RefreshTransform(); }
     void OnAnimate() override;
+    /// Unlike OnAnimate, it does so even while the node has a position.
     void RetakeDefaultPosition();
     void Shutdown() override;
     void RegisterForUpdate() override;
@@ -70,7 +71,6 @@ protected:
 private:
     /// The authored place is at other pixels on a screen of another size.
     void FollowScreenSize();
-    Vector3 ScreenShape() const;
 
     bool moveRectangle =
         false;  ///< Covers the node's rectangle, instead of taking its position and rotation.
@@ -79,7 +79,7 @@ private:
     Ref<Engine::RectTransform> rectTransform;
     RectangleValue screenRectangle;
     Vector2 authoredPosition;
-    Vector3 screenShape;  ///< The width, the height and the canvas's scale, which can follow a frame later.
+    Vector2 screenSize;
 };
 
 /// The transform view of an object in the world, as a camera sees it.
