@@ -202,5 +202,23 @@ TEST_F(HudPlayTest, ThePlayerCatchesTheBubble) {
     EXPECT_TRUE(RunUntil([] { return !Shown("Sky/Bubble"); }));
 }
 
+TEST_F(HudPlayTest, TheNoAdvertsButtonStaysUntilThePlayerHasPaid) {
+    using Choice = Platform::Card::Choice;
+    Boot();
+    Touch("Store/NoAdverts");
+    AnswerStore(Choice::Decline);
+    EXPECT_FALSE(Game()->NoAdsMode());
+    EXPECT_TRUE(Shown("Store/NoAdverts"));
+
+    Reboot();
+    Touch("Store/NoAdverts");
+    AnswerStore(Choice::Accept);
+    EXPECT_TRUE(Game()->NoAdsMode());
+    EXPECT_FALSE(Shown("Store/NoAdverts"));
+
+    Reboot();
+    EXPECT_FALSE(Shown("Store/NoAdverts"));
+}
+
 }  // namespace
 }  // namespace Halvix::Bowling
