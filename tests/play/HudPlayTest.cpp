@@ -44,7 +44,8 @@ TEST_F(HudPlayTest, ANewPlayerConsentsWatchesTheFirstCoinsArriveAndSpendsThem) {
 
     ASSERT_TRUE(RunUntil([] { return Game()->Currency() > 0; }, 60));
     RunSeconds(0.3);
-    const Ref<SceneObject> coin = Shown("Coins/Flights")->GetTransform()->Children().front()->GetSceneObject();
+    const Ref<SceneObject> coin =
+        Shown("Coins/Flights")->GetTransform()->Children().front()->GetSceneObject();
     EXPECT_GT(Vector2::Distance(MiddleOf(coin), MiddleOf(Shown("Coins/Icon"))), 100);
     Service<Engine::Screen>().SetSize(1280, 720);
     RunSeconds(2);
@@ -120,8 +121,9 @@ TEST_F(HudPlayTest, ThePlayerBuysDecorAndLeavesItsMenuByTheCrossOrTheBackKey) {
     const std::string button = "MenuButtons/Ornaments/Button";
     SaveMoney(1e9);
     SaveLevel(IdleUpgrade::Product, 10);
-    UseSheet("ornaments", "ID,Unlock Level,World,Modify\nplant,0,0,Product\ntrophy,3,0,Product\n"
-                          "jukebox,6,0,Product\nmirror_ball,9,0,Product\n");
+    UseSheet("ornaments",
+             "ID,Unlock Level,World,Modify\nplant,0,0,Product\ntrophy,3,0,Product\n"
+             "jukebox,6,0,Product\nmirror_ball,9,0,Product\n");
     Boot();
     EXPECT_TRUE(Shown("MenuButtons/Ornaments/Glow"));
     Touch(button);
