@@ -35,7 +35,8 @@ build() {
 run_tests() {
     local preset=$1
     shift
-    ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress "$@"
+    ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress \
+        --timeout 900 "$@"
 }
 
 # The folders of src/, lowest first.
