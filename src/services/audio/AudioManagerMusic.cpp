@@ -29,12 +29,10 @@ bool AudioManager::IsMusicPlaying(const std::string& musicName) const {
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop) {
     MusicSourceInfo& track = musicSourceInfos.at(musicName);
-    // An earlier request that is still loading would otherwise be beyond the reach of StopMusic.
-    const Ref<IAudioHandle> earlier = track.audioHandle;
-    const bool superseded = handles.contains(earlier) && !earlier->IsPlaying();
+    // An earlier playback, loading or sounding, would otherwise be beyond the reach of StopMusic.
+    if (handles.contains(track.audioHandle)) track.audioHandle->Cancel();
     track.clipProperties.looped = loop;
     track.audioHandle = PlayAudioClip(track.clipProperties, track.sceneObject);
-    if (superseded) earlier->Cancel();
 }
 
 void AudioManager::PlayMusic(const std::string& musicName, float fadeDeltaPerSecond, bool loop) {

@@ -146,6 +146,18 @@ TEST_F(AudioManagerTest, MusicFadesInAndOutInGameTime) {
     EXPECT_TRUE(audio->IsMusicPlaying("boop"));
 }
 
+TEST_F(AudioManagerTest, ATrackStoppedJustAfterItIsPlayedAgainFallsSilent) {
+    audio->InitialiseMusic({Track("beep")});
+    audio->PlayMusic("beep", true);
+    RunFrames(5);
+    const auto source = Service<Engine::Scenes>().FindComponents<Engine::AudioSource>().at(0);
+    ASSERT_TRUE(source->IsPlaying());
+    audio->PlayMusic("beep", true);
+    audio->StopMusic("beep");
+    RunFrames(5);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, AFadeCanBeInterruptedOrFollowedByAnother) {
     const auto fade = [&](float target, float speed, AudioManager::Action then = {}) {
         audio->SetMixerParameterFloat("MasterMixer", "MasterVolume", target, speed, std::move(then));
@@ -158,6 +170,10 @@ TEST_F(AudioManagerTest, AFadeCanBeInterruptedOrFollowedByAnother) {
     fade(-10, 100, [&] { fade(-1, 100); });
     RunSeconds(0.5);
     EXPECT_EQ(Level("MasterVolume"), -1);
+
+    fade(-10, 100, [&] { audio->SetMixerParameterFloat("MasterMixer", "MasterVolume", -5); });
+    RunSeconds(0.5);
+    EXPECT_EQ(Level("MasterVolume"), -10) << "The last value is written after the completion";
 
     EXPECT_THROW(fade(0, -1), InvalidOperationError);
     EXPECT_THROW_SAYING(audio->SetMixerParameterFloat("MasterMixer", "Bass", 0), ArgumentError,

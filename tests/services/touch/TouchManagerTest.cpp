@@ -183,6 +183,32 @@ TEST_F(TouchManagerTest, AnObjectReactsOnlyToACleanTapWhileItIsRegistered) {
     EXPECT_EQ(gong->struck.z, 0);
 }
 
+TEST_F(TouchManagerTest, ATouchWhosePanelClosesUnderItIsNoTapOnTheWorld) {
+    Tap(centre);
+    Spawn("components: [EventSystem, InputModule]");
+    const auto panel =
+        Spawn("{components: [Canvas, CanvasRaycaster], children: [{rect: {}, components: [Image]}]}");
+    RunFrames();
+    Note<NotificationSingleTouchAndLift>("tap");
+    Note<NotificationSingleTouchContinues>("world");
+
+    Press(centre);
+    Destroy(panel);
+    RunFrames(3);
+    Lift();
+    EXPECT_THAT(heard, Contains("world"));
+    EXPECT_THAT(heard, testing::Not(Contains("tap")));
+}
+
+TEST_F(TouchManagerTest, AnObjectWithoutABehaviourIsStillHit) {
+    Touchable("Bell")->GetComponent<TouchableObject>()->SetLinkedBehaviour(nullptr);
+    bool hit = false;
+    On<NotificationSingleTouchAndLift>(
+        [&](const NotificationSingleTouchAndLift& tap) { hit = tap.touchedObjectOrUi; });
+    Tap(centre);
+    EXPECT_TRUE(hit);
+}
+
 TEST_F(TouchManagerTest, ADoubleTapMustBeQuick) {
     const auto bell = Touchable("Bell", "requiresDoubleTap: true")->GetComponent<Bell>();
     Tap(centre);
