@@ -137,6 +137,7 @@ bool MainMenuPanel::OpenMenu(MenuState state) {
 void MainMenuPanel::CloseGeneric() {
     const MenuState state = CurrentMenuState();
     if (state == MenuState::Generic1 || state == MenuState::Generic2) SetCurrentMenuState(MenuState::None);
+    // Also in any other state, since a game can show a panel of its own without opening a menu.
     gameManager->OnGenericPanelClosed();
 }
 

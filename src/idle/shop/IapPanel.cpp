@@ -21,7 +21,7 @@ public:
 
     void Begin(const UiDataPanelIdleIap::Iap& entry, const std::string& id) {
         const Ref<TemplateIapManager> store = panel->gameManager->GetIapManager();
-        if (!store->PurchaseConsumable(id, Bind(this, &Purchase::Finish)) || finished) return;
+        if (!store->PurchaseConsumable(id, Bind(this, &Purchase::Finish))) return;
         handlers = New<Subscriptions>(this);
         handlers->Once(store, &TemplateIapManager::OnConsumablePurchased,
                        [this, entry, id](const std::string& bought) {
@@ -33,16 +33,14 @@ public:
 
 private:
     void Finish() {
-        finished = true;
-        if (handlers) handlers->Clear();
-        if (busy) busy->Dispose();
+        handlers->Clear();
+        busy->Dispose();
         if (failed && panel->GetManager()) panel->ShowFailed();
     }
 
     Ref<IapPanel> panel;
     Ref<Subscriptions> handlers;
     Ref<Token> busy;
-    bool finished = false;
     bool failed = true;
 };
 

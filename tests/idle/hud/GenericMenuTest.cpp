@@ -21,6 +21,12 @@ TEST_F(GenericMenuTest, AGamesOwnMenuFindsTheGameAndClosesItself) {
     ASSERT_TRUE(Game()->OpenMenu(MenuState::Generic1));
     menu->Close();
     EXPECT_EQ(Game()->CurrentMenuState(), MenuState::None);
+    EXPECT_EQ(Game()->genericPanelsClosed, 1);
+
+    ASSERT_TRUE(Game()->OpenMenu(MenuState::Settings));
+    menu->Close();
+    EXPECT_EQ(Game()->CurrentMenuState(), MenuState::Settings);
+    EXPECT_EQ(Game()->genericPanelsClosed, 2) << "The game hears of it in any state";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "idle/startup/IdleTemplateExperimentManager.h"
 #include "services/device/Locale.h"
 #include "support/idle/EconomyTest.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
 
 namespace Halvix::Template {
 namespace {
@@ -9,6 +10,25 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* ExperimentKey = "TemplateInitialiser_Experiment";
+
+struct Segments {
+    std::vector<std::string> reported;
+};
+
+class SegmentRecorder : public IAnalyticsController {
+public:
+    void SetSegment(const std::string& segment) override { Service<Segments>().reported.push_back(segment); }
+
+    void SetupController(Ref<AnalyticsManager>, int) override {}
+    void SetPlayerId(const std::string&) override {}
+    void SetExperiment(const std::string&) override {}
+    void Activate() override {}
+    void Deactivate() override {}
+    void LogAdvertRevenue(const RevenueData&) override {}
+    void LogAdvert(AdvertType, AdvertMode, const std::string&, const std::string&) override {}
+    void LogTransaction(const Platform::Product&, const std::string&, bool) override {}
+    void LogCustomEvent(const std::string&, const EventData&) override {}
+};
 
 class IdleInitialiserTest : public EconomyTest {
 protected:
@@ -85,6 +105,28 @@ TEST_F(IdleInitialiserTest, AForcedExperimentPinsOnlyNewPlayers) {
     initialiserData = unforced;
     Reboot();
     EXPECT_EQ(Game()->ExperimentMode(), static_cast<int>(TestExperimentMode::Generous));
+}
+
+TEST_F(IdleInitialiserTest, ADebugExperimentIsKeptButNeverChosen) {
+    initialiserData += ", operationMode: IosOnly, useDebugExperiment: true, debugExperimentMode: Cheap";
+    Boot();
+    IdleTemplateInitialiser& initialiser = *Game()->IdleInitialiser();
+    initialiser.SetDebugExperiment(static_cast<int>(TestExperimentMode::Generous));
+    EXPECT_EQ(Saved().GetString("TemplateInitialiser_DebugExperiment"), "Generous");
+    EXPECT_EQ(initialiser.DebugExperiment(), 1);
+    EXPECT_EQ(initialiser.CurrentExperiment().ModeName(), "Control 1");
+
+    initialiser.ClearDebugExperiment();
+    EXPECT_EQ(initialiser.DebugExperiment(), -1);
+    EXPECT_EQ(initialiser.DebugExperimentName(), "Cheap");
+}
+
+TEST_F(IdleInitialiserTest, TheSegmentIsReportedAtTheFirstReturnAndThenOnlyWhenItChanges) {
+    Service<AnalyticsControllerRegistry>().Add<SegmentRecorder>();
+    Launch(Region::Ccpa);
+    ASSERT_TRUE(RunUntil([] { return Started(); }, 20));
+    for (const double seconds : {1, 1, 100'000}) GoAway(seconds);
+    EXPECT_THAT(Service<Segments>().reported, ElementsAre("t1_new", "t1_new", "default"));
 }
 
 using CrossPromotionTest = EconomyTest;

@@ -52,6 +52,9 @@ public:
     /// The fixture's own, so a test can change them at any time.
     TestIdleOptions& options = *Service<TestIdleOptionsSource>().options;
 
+    int genericPanelsClosed = 0;
+    void OnGenericPanelClosed() override { ++genericPanelsClosed; }
+
     bool SupportsSound() const override { return options.sound; }
     bool SupportsManager() const override { return options.manager; }
     bool SupportsCrossPromotion() const override { return options.crossPromotion; }

@@ -1,8 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "ui/populators/animation/AnimatePopulators.h"
 #include "support/ui/populators/ViewTest.h"
+#include "ui/populators/animation/AnimatePopulators.h"
 
 namespace Halvix {
 namespace {
@@ -32,7 +33,9 @@ TEST_F(AnimatePopulatorTest, CurvesFollowTheNodeAndTheObjectRestsInactive) {
 }
 
 TEST_F(AnimatePopulatorTest, AClipIsPosedByTheNodeAndLeftAloneAtRest) {
-    LoadPanel("show: {UiDataStorageNodeAnimate: {}}", "- {name: Card, components: [ClipPlayer: {clip: ui/clips/pop_in}, UiAnimatePopulatorSingleClip: show]}");
+    LoadPanel("show: {UiDataStorageNodeAnimate: {}}",
+              "- {name: Card, components: [ClipPlayer: {clip: ui/clips/pop_in}, "
+              "UiAnimatePopulatorSingleClip: show]}");
     const Ref<Transform> card = Named("Card")->GetTransform();
     const auto show = Node<UiDataStorageNodeAnimate>("show");
     RunSeconds(1);
@@ -53,7 +56,8 @@ TEST_F(AnimatePopulatorTest, EachTriggerPlaysTheAnimatorAndIsReportedOnce) {
         parameters: {jump: trigger, height: 0}
         states: {Jump: {clip: ui/clips/pop_in}}
         anyState: [{to: Jump, when: jump, blend: 0}])");
-    LoadPanel("mover: {UiDataStorageNodeAnimator: {}}", "- {name: Mover, components: [Animator: {controller: jumper}, UiAnimatorPopulator: mover]}");
+    LoadPanel("mover: {UiDataStorageNodeAnimator: {}}",
+              "- {name: Mover, components: [Animator: {controller: jumper}, UiAnimatorPopulator: mover]}");
     RunSeconds(1);
     const auto mover = Node<UiDataStorageNodeAnimator>("mover");
     int completions = 0;
@@ -65,6 +69,19 @@ TEST_F(AnimatePopulatorTest, EachTriggerPlaysTheAnimatorAndIsReportedOnce) {
     EXPECT_EQ(completions, 2);
     mover->stringIntValue.SetValue({"height", 3});
     EXPECT_EQ(ComponentOf<Engine::Animator>("Mover")->GetInteger("height"), 3);
+}
+
+TEST_F(AnimatePopulatorTest, ACurveDrivesANumberOfAMeshsMaterial) {
+    LoadPanel("show: {UiDataStorageNodeAnimate: {}}", R"(
+      - name: Ball
+        components:
+          - MeshRenderer: {material: {}}
+          - Ui3dAnimatePopulatorShaderFloatProperty: {node: show, shaderPropertyName: _Alpha, curve: [[0, 0.25], [0.5, 0.75]]})");
+    const auto opacity = [&] { return ComponentOf<Engine::MeshRenderer>("Ball")->GetMaterial()->opacity; };
+    EXPECT_EQ(opacity(), 0.25f);
+    Node<UiDataStorageNodeAnimate>("show")->SetAnimateState(State::Forward);
+    RunSeconds(0.6);
+    EXPECT_EQ(opacity(), 0.75f);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class ButtonPopulatorTest : public ViewTest {
 protected:
     void Load(const std::string& nodeFields = {}, const std::string& viewFields = {}) {
         LoadPanel("buy: {UiDataStorageNodeButton: {" + nodeFields + "}}", R"(
-          - {name: Buy, components: [Image, Button, UiButtonPopulator: {node: buy, )" + viewFields + R"(}]}
+          - {name: Buy, components: [Image, Button, UiButtonPopulator: {node: buy, )" +
+                                                                              viewFields + R"(}]}
           - {name: Cover, active: false, components: [Image, Button, UiButtonPopulator: {node: {}}]})");
         node = Node<UiDataStorageNodeButton>("buy");
         centre = CentreOf("Buy");
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(ButtonPopulatorTest, ALongPressIsAHoldInstead) {
     Load("holdDuration: 1, animation: LightClick");
-    for (const auto& [seconds, expected] : {std::pair{0.5, Words{"down", "up", "press"}}, {1.2, {"down", "held", "up"}}}) {
+    for (const auto& [seconds, expected] :
+         {std::pair{0.5, Words{"down", "up", "press"}}, {1.2, {"down", "held", "up"}}}) {
         Press(centre);
         EXPECT_TRUE(ComponentOf<Engine::ClipPlayer>("Buy")->IsPlaying());
         RunSeconds(seconds);
@@ -107,7 +109,8 @@ TEST_F(ButtonPopulatorTest, SwitchesLinksAndDraggableButtonsReportToTheirNodes) 
     LoadPanel(R"(
       sound: {UiDataStorageNodeSwitch: {}}
       link: {UiDataStorageNodeUrlButton: {url: "https://example.com"}}
-      grip: {UiDataStorageNodeDraggableButton: {}})", R"(
+      grip: {UiDataStorageNodeDraggableButton: {}})",
+              R"(
       - name: Switch
         components: [Image, Button, UiSwitchPopulator: {node: sound, slider: Knob, sliderOffset: [2, 0]}]
         children: [{name: Knob, rect: {size: 20}}]
@@ -124,9 +127,24 @@ TEST_F(ButtonPopulatorTest, SwitchesLinksAndDraggableButtonsReportToTheirNodes) 
     EXPECT_EQ(TakeLog(), Words{"open " + Shown("Link")});
 
     const auto last = std::make_shared<Vector2>();
-    Node<UiDataStorageNodeDraggableButton>("grip")->dragAction.Add([last](const Engine::PointerEvent* drag) { *last = drag->position; });
+    Node<UiDataStorageNodeDraggableButton>("grip")->dragAction.Add(
+        [last](const Engine::PointerEvent* drag) { *last = drag->position; });
     Drag(CentreOf("Grip"), {300, 300});
     EXPECT_EQ(*last, Vector2(300, 300));
+}
+
+TEST_F(ButtonPopulatorTest, ASwitchWithNoKnobAndALinkWithNoTextStillWork) {
+    LoadPanel(R"(
+      sound: {UiDataStorageNodeSwitch: {}}
+      link: {UiDataStorageNodeUrlButton: {url: "https://example.com"}})",
+              R"(
+      - {name: Switch, components: [Image, Button, UiSwitchPopulator: sound]}
+      - {name: Link, rect: {anchors: top}, components: [Image, Button, UiUrlButtonPopulator: link]})");
+    Record(Node<UiDataStorageNodeSwitch>("sound")->toggledAction, "toggled");
+    Record(Node<UiDataStorageNodeUrlButton>("link")->pressedAction, "followed");
+    Tap(CentreOf("Switch"));
+    Tap(CentreOf("Link"));
+    EXPECT_EQ(TakeLog(), (Words{"toggled", "followed"}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "ui/populators/lists/ListPopulators.h"
 #include "support/ui/populators/ViewTest.h"
+#include "ui/populators/lists/ListPopulators.h"
 
 namespace Halvix {
 namespace {
@@ -11,9 +11,11 @@ protected:
           label: {UiDataStorageNodeRawText: {}}
           row: {UiDataStorageNodeCell: {components: [label]}}
           order: {UiDataStorageNodeListOrder: {}}
-          list: {UiDataStorageNodeList: {element: row, order: order}})", R"(
+          list: {UiDataStorageNodeList: {element: row, order: order}})",
+                  R"(
           - name: List
-            components: [)" + views + R"(]
+            components: [)" +
+                      views + R"(]
             children:
               - {components: [PlainText: {text: head}]}
               - components: [UiCellPopulator: row]
@@ -32,7 +34,8 @@ protected:
     Words Rows() {
         RunFrames(2);
         Words rows;
-        for (const auto& text : Named("List")->GetComponentsInChildren<Engine::TextGraphic>()) rows.push_back(text->Text());
+        for (const auto& text : Named("List")->GetComponentsInChildren<Engine::TextGraphic>())
+            rows.push_back(text->Text());
         return rows;
     }
 
@@ -62,10 +65,21 @@ TEST_F(ListPopulatorTest, ASortedOrderHoldsWhenRowsAreAddedThoughItsViewRefreshe
     Load("UiListOrderPopulator: order, UiListPopulator: list");
     Add("a");
     Add("b");
-    list->order->Sort([](const auto& x, const auto& y) { return y->customIdentifier.compare(x->customIdentifier); });
+    list->order->Sort(
+        [](const auto& x, const auto& y) { return y->customIdentifier.compare(x->customIdentifier); });
     EXPECT_EQ(Rows(), (Words{"b", "a", "head", "foot"}));
     Add("c");
     EXPECT_EQ(Rows(), (Words{"b", "a", "c", "head", "foot"}));
+}
+
+TEST_F(ListPopulatorTest, AViewThatStartsLateHasNoLocatorsUntilItHasCaughtUp) {
+    Load("UiListPopulator: {node: list, enabled: false}");
+    Add("a");
+    const auto view = ComponentOf<UiListPopulator>("List");
+    EXPECT_TRUE(view->GetLocators().empty());
+    view->SetEnabled(true);
+    RunFrames();
+    EXPECT_TRUE(view->GetLocators().contains("a"));
 }
 
 }  // namespace

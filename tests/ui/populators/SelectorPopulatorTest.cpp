@@ -1,8 +1,11 @@
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "engine/ui/widgets/Button.h"
 #include "support/ui/populators/ViewTest.h"
+#include "ui/populators/bubble/Bubbles.h"
 #include "ui/populators/selectors/AnimatedSelectors.h"
 
 namespace Halvix {
@@ -145,6 +148,90 @@ TEST_F(SelectorPopulatorTest, TheBubbleEntersAwayFromTheFingerAndTurnsBackAfterT
     EXPECT_FALSE(RunUntil([&] { return !Active("Bubble"); }, 20));
     Select("menu", "Off");
     EXPECT_TRUE(RunUntil([&] { return !Active("Bubble"); }, 60));
+}
+
+TEST_F(SelectorPopulatorTest, ABubbleWithNoNodeStartsHiddenAndTakesNoPressAsItLeaves) {
+    Load("- {rect: stretch, children: [{name: Bubble, rect: {size: 80}, components: [Button, Bounce]}]}");
+    EXPECT_FALSE(Active("Bubble"));
+    ComponentOf<Bounce>("Bubble")->Show();
+    EXPECT_TRUE(RunUntil([&] { return Rect(50, 50, 440, 860).Contains(CentreOf("Bubble")); }, 20));
+
+    ComponentOf<Bounce>("Bubble")->Hide();
+    EXPECT_TRUE(Active("Bubble") && !ComponentOf<Engine::Button>("Bubble")->Interactable());
+    EXPECT_TRUE(RunUntil([&] { return !Active("Bubble"); }, 60));
+    ComponentOf<Bounce>("Bubble")->Show();
+    EXPECT_TRUE(Active("Bubble") && ComponentOf<Engine::Button>("Bubble")->Interactable());
+}
+
+TEST_F(SelectorPopulatorTest, OnlyTheStatesParticlesPlay) {
+    Load(R"(
+      - components: [UiParticleSelectorActivatePopulator: {node: menu, stateList: [[A, [One, Shared]], [B, [Shared]]]}]
+        children:
+          - {name: One, components: [ParticleSystem: {autoPlay: false}]}
+          - {name: Shared, components: [ParticleSystem: {autoPlay: false}]})");
+    const auto playing = [&](const char* name) {
+        return ComponentOf<Engine::ParticleSystem>(name)->IsPlaying();
+    };
+    Select("menu", "A");
+    EXPECT_TRUE(playing("One") && playing("Shared"));
+    Select("menu", "B");
+    EXPECT_TRUE(RunUntil([&] { return !playing("One"); }));
+    EXPECT_TRUE(playing("Shared"));
+}
+
+TEST_F(SelectorPopulatorTest, TextsAreTranslatedOrRawAndARowShowsItsOwn) {
+    LoadPanel(R"(
+      word: {UiDataStorageNodeText: {text: first}}
+      count: {UiDataStorageNodeRawText: {text: Many}}
+      menu: {UiDataStorageNodeSelectorGeneric: {referenceList: [word, count]}}
+      row: {UiDataStorageNodeCell: {components: [menu, word, count]}}
+      list: {UiDataStorageNodeList: {element: row}})",
+              R"(
+      - components: [UiListPopulator: list]
+        children:
+          - components: [UiCellPopulator: row]
+            children:
+              - {name: Word, components: [PlainText, UiSelectorPopulatorText: {node: menu, stateList: [[A, word]]}]}
+              - {name: Raw, components: [PlainText, UiSelectorPopulatorRawText: {node: menu, stateList: [[A, count]]}]}
+              - {name: Rich, components: [RichText, UiSelectorPopulatorRawRichText: {node: menu, mode: LowerCase, stateList: [[A, count]]}]})");
+    const auto row = ui->CloneListElement<UiDataStorageNodeCell>(panel, Node<UiDataStorageNodeList>("list"));
+    row->FirstComponent<UiDataStorageNodeRawText>()->text.SetValue("Few");
+    row->FirstComponent<UiDataStorageNodeSelector>()->SetCurrentStateString("A");
+    RunFrames(2);
+    EXPECT_EQ((Words{Shown("Word"), Shown("Raw"), Shown("Rich")}), (Words{"en:first", "Few", "few"}));
+}
+
+TEST_F(SelectorPopulatorTest, AClipPlayedByAnAnimateNodeCompletesOnce) {
+    LoadPanel("menu: {UiDataStorageNodeSelectorGeneric: {}}\nshow: {UiDataStorageNodeAnimate: {}}", R"(
+      - name: Card
+        components:
+          - ClipPlayer
+          - UiAnimatePopulatorSingleClip: show
+          - UiSelectorPopulatorAnimation: {node: menu, stateList: [[In, ui/clips/pop_in], [Out, ui/clips/pop_out]]})");
+    Record(Node<UiDataStorageNodeSelector>("menu")->stateCompleteAction, "complete");
+    Select("menu", "Out");
+    Select("menu", "In");
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+    Node<UiDataStorageNodeAnimate>("show")->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
+    RunFrames(2);
+    EXPECT_LT(Named("Card")->GetTransform()->LocalScale().x, 1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Named("Card")->GetTransform()->LocalScale().x, 1);
+    EXPECT_EQ(TakeLog(), Words{"complete In"});
+}
+
+TEST_F(SelectorPopulatorTest, AMissingWidgetNodeOrAnimatorIsPassedOver) {
+    Load(R"(
+      - {name: NoText, components: [UiSelectorPopulatorText: {node: menu, stateList: [[A, {text: first}]]}]}
+      - {name: NoNode, components: [PlainText: {text: own}, UiSelectorPopulatorText: {node: menu, stateList: [{state: A}]}]}
+      - components:
+          - UiSelectorPopulatorAnimator: {node: menu, stateList: [A]}
+          - UiSelectorPopulatorBoolAnimator: {node: menu, stateList: [[A, [[lit, true]]]]}
+          - UiSelectorPopulatorRandomAdvert: {node: menu, onState: A})");
+    Select("menu", "A");
+    EXPECT_FALSE(ComponentOf<UiPopulator>("NoText")->Enabled());
+    EXPECT_EQ(Shown("NoNode"), "own");
+    EXPECT_EQ(TakeLog(), (Words{"changing A", "started A"}));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "ui/populators/graphics/UiProgressPopulator.h"
 
-#include <cmath>
-
-#include "engine/object/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/manager/controls/Indicators.h"
 
@@ -10,11 +7,9 @@ namespace Halvix {
 
 void UiProgressPopulator::Describe(Engine::Type<UiProgressPopulator>& type) {
     type.Base<UiNodePopulator>()
+        .Base<ProgressSmoothing>()
         .Field("progressBar", &UiProgressPopulator::progressBar)
-        .Field("filledImage", &UiProgressPopulator::filledImage)
-        .Field("inverted", &UiProgressPopulator::inverted)
-        .Field("smoothing", &UiProgressPopulator::smoothing)
-        .Field("smoothingDirection", &UiProgressPopulator::smoothingDirection);
+        .Field("filledImage", &UiProgressPopulator::filledImage);
 }
 
 bool UiProgressPopulator::Setup() {
@@ -23,20 +18,10 @@ bool UiProgressPopulator::Setup() {
     return true;
 }
 
-bool UiProgressPopulator::Smooths(float change) const {
-    if (smoothingDirection == SmoothingDirection::Both) return smoothing > 0;
-    return (change >= 0) == (smoothingDirection == SmoothingDirection::Positive);
-}
-
 void UiProgressPopulator::Refresh() {
-    float target = inverted ? 1 - node->Progress() : node->Progress();
-    if (Smooths(target - currentProgress)) {
-        const float left = std::pow(std::max(0.0f, smoothing), Service<Engine::Time>().DeltaTime());
-        target = Engine::Maths::Lerp(currentProgress, target, 1 - left);
-    }
-    currentProgress = target;
-    if (progressBar) progressBar->progress = target;
-    if (filledImage) filledImage->SetFillAmount(target);
+    currentProgress = Evaluate(currentProgress, node->Progress());
+    if (progressBar) progressBar->progress = currentProgress;
+    if (filledImage) filledImage->SetFillAmount(currentProgress);
 }
 
 }  // namespace Halvix

@@ -106,6 +106,7 @@ bool UiTransformPopulator::Setup() {
     if (!FindWidget(rectTransform)) return false;
     if (!canvas) canvas = Engine::Canvas::Above(rectTransform);
     if (!UiBaseTransformPopulator::Setup()) return false;
+    authoredAnchors = {rectTransform->AnchorMin(), rectTransform->AnchorMax()};
     authoredPosition = rectTransform->AnchoredPosition();
     screenSize = Service<Engine::Screen>().Size();
     screenRectangle = Wrap(node->screenRectangle, CurrentScreenRectangle());
@@ -138,6 +139,7 @@ Rect UiTransformPopulator::CurrentScreenRectangle() const {
 void UiTransformPopulator::FollowScreenSize() {
     const Vector2 size = Service<Engine::Screen>().Size();
     if (std::exchange(screenSize, size) == size) return;
+    rectTransform->SetAnchors(authoredAnchors.first, authoredAnchors.second);  // Placing it centres them.
     rectTransform->SetAnchoredPosition(authoredPosition);
     RetakeDefaultPosition();
 }

@@ -78,6 +78,7 @@ private:
     bool forceUpdateCanvases = false;
     Ref<Engine::RectTransform> rectTransform;
     RectangleValue screenRectangle;
+    std::pair<Vector2, Vector2> authoredAnchors;
     Vector2 authoredPosition;
     Vector2 screenSize;
 };

@@ -1,9 +1,7 @@
 #include "ui/populators/prefabs/UiPrefabController.h"
 
 #include <algorithm>
-#include <cmath>
 #include "engine/animation/Animator.h"
-#include "engine/object/Time.h"
 #include "engine/text/widgets/RichText.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/manager/images/HalvixImage.h"
@@ -21,24 +19,16 @@ Ref<Node> Find(const std::vector<UiDataStorageNodePrefab::Binding<Node>>& entrie
 
 /// The same for a parameter that is named by a prefix and an id.
 template <class Node>
-Ref<Node> Find(const std::vector<UiDataStorageNodePrefab::Binding<Node>>& entries, std::string_view prefix, std::string_view parameter) {
+Ref<Node> Find(const std::vector<UiDataStorageNodePrefab::Binding<Node>>& entries, std::string_view prefix,
+               std::string_view parameter) {
     return parameter.starts_with(prefix) ? Find(entries, parameter.substr(prefix.size())) : nullptr;
 }
 
 }  // namespace
 
-void UiPrefabController::Progress::Describe(Engine::Type<Progress>& type) {
-    type.Field("inverted", &Progress::inverted).Field("smoothing", &Progress::smoothing).Field("smoothingDirection", &Progress::smoothingDirection);
-}
-
-float UiPrefabController::Progress::Evaluate(float currentProgress, float targetProgress) const {
-    const float target = inverted ? 1 - targetProgress : targetProgress;
-    const auto direction = target >= currentProgress ? SmoothingDirection::Positive : SmoothingDirection::Negative;
-    if (smoothingDirection == SmoothingDirection::Both ? smoothing <= 0 : smoothingDirection != direction) return target;
-    return Maths::Lerp(currentProgress, target, 1 - std::pow(smoothing, Service<Engine::Time>().DeltaTime()));
-}
-
-void UiPrefabController::SetupInstance(const Ref<UiDataStorageNodePrefab>& prefabData, const Ref<SceneObject>& prefabInstance, const Progress& progressEvaluator) {
+void UiPrefabController::SetupInstance(const Ref<UiDataStorageNodePrefab>& prefabData,
+                                       const Ref<SceneObject>& prefabInstance,
+                                       const Progress& progressEvaluator) {
     data = prefabData;
     links.clear();
 
@@ -70,10 +60,12 @@ void UiPrefabController::BindTexts(const SceneObject& root) {
     for (const auto& text : root.GetComponentsInChildren<Engine::RichText>()) {
         if (const auto node = Find(data->textList, text->Name())) {
             links.push_back({text, [text, node] {
-                if (node && node->Assigned()) text->SetText(node->Format(node->AssignedText()));
-            }});
+                                 if (node && node->Assigned())
+                                     text->SetText(node->Format(node->AssignedText()));
+                             }});
         } else if (text->Text().starts_with("loc_")) {
-            links.push_back({text, [text, node = data, key = text->Text()] { text->SetText(node->Format(key)); }});
+            links.push_back(
+                {text, [text, node = data, key = text->Text()] { text->SetText(node->Format(key)); }});
         }
     }
 }
@@ -84,9 +76,12 @@ void UiPrefabController::BindAnimator(const SceneObject& root) {
     if (!animator) return;
 
     for (const Engine::AnimatorParameter& parameter : animator->Parameters()) {
-        const auto link = [&]<class T>(const Ref<UiDataStorageNode>& node, DataValue<T>& value, auto get, auto set) {
+        const auto link = [&]<class T>(const Ref<UiDataStorageNode>& node, DataValue<T>& value, auto get,
+                                       auto set) {
             const ElementValue<T> element(node, value, ((*animator).*get)(parameter.id));
-            links.push_back({animator, [animator, id = parameter.id, element, set] { ((*animator).*set)(id, element.Value()); }});
+            links.push_back({animator, [animator, id = parameter.id, element, set] {
+                                 ((*animator).*set)(id, element.Value());
+                             }});
         };
         if (const auto progress = Find(data->progressList, "progress_", parameter.name)) {
             link(progress, progress->progressValue, &Animator::GetFloat, &Animator::SetFloat);
@@ -105,7 +100,9 @@ void UiPrefabController::BindProgressImages(const SceneObject& root, const Progr
         const auto node = Find(data->progressList, image->Name());
         if (!node) continue;
         const ElementValue<float> value(node, node->progressValue, image->FillAmount());
-        links.push_back({image, [image, value, progress] { image->SetFillAmount(progress.Evaluate(image->FillAmount(), value.Value())); }});
+        links.push_back({image, [image, value, progress] {
+                             image->SetFillAmount(progress.Evaluate(image->FillAmount(), value.Value()));
+                         }});
     }
 }
 
@@ -124,10 +121,11 @@ void UiPrefabController::BindDisablers(const SceneObject& root) {
         const auto node = Find(data->enableList, disabler->Id());
         if (!node) continue;
         const ElementValue<bool> value(node, node->enabledSelf, !disabler->Disabled());
-        links.push_back({disabler, [disabler, value, handle = std::optional<SceneObjectDisabler::Handle>()]() mutable {
-            if (!value.Value() && !handle) handle = disabler->Disable();
-            if (value.Value() && handle) std::exchange(handle, std::nullopt)->Dispose();
-        }});
+        links.push_back(
+            {disabler, [disabler, value, handle = std::optional<SceneObjectDisabler::Handle>()]() mutable {
+                 if (!value.Value() && !handle) handle = disabler->Disable();
+                 if (value.Value() && handle) std::exchange(handle, std::nullopt)->Dispose();
+             }});
     }
 }
 

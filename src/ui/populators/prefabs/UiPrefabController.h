@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "ui/populators/ElementValue.h"
+#include "ui/populators/graphics/ProgressSmoothing.h"
 #include "ui/populators/prefabs/PrefabComponents.h"
 
 namespace Halvix {
@@ -11,24 +12,16 @@ namespace Halvix {
 /// "index_", "count_" or "enable_" and an id. Any other text that starts with "loc_" is translated.
 class UiPrefabController : public Engine::Object {
 public:
-    /// How a progress image follows its value.
-    struct Progress {
-        enum class SmoothingDirection { Both, Positive, Negative };
-
-        static void Describe(Engine::Type<Progress>& type);
-
-        float Evaluate(float currentProgress, float targetProgress) const;
-
-        bool inverted = false;
-        float smoothing = 0;  ///< The share of the way that is left after a second of game time.
-        SmoothingDirection smoothingDirection = SmoothingDirection::Both;
-    };
+    using Progress = ProgressSmoothing;
 
     Event<const std::string&> OnAnimationEvent;
     Event<UiPrefabEvent> OnEvent;
 
-    void SetupInstance(const Ref<UiDataStorageNodePrefab>& prefabData, const Ref<SceneObject>& prefabInstance, const Progress& progressEvaluator);
-    void ShutdownInstance(const Ref<UiDataStorageNodePrefab>& prefabData) { prefabData->OnInstanceRemoved(instance); }
+    void SetupInstance(const Ref<UiDataStorageNodePrefab>& prefabData, const Ref<SceneObject>& prefabInstance,
+                       const Progress& progressEvaluator);
+    void ShutdownInstance(const Ref<UiDataStorageNodePrefab>& prefabData) {
+        prefabData->OnInstanceRemoved(instance);
+    }
     /// Pushes the node's values onto the instance's widgets, unless they are gone.
     void Refresh();
 

@@ -52,6 +52,7 @@ void UiSelectorPopulatorAnimation::Start(const State& state, bool animate) {
     if (animateSingleClip) {
         animateSingleClip->SetClip(state.animation);
         if (const auto animateNode = animateSingleClip->AnimateNode()) {
+            animateNode->stateHasChangedEvent.RemoveAll(this);  // A state that never played.
             animateNode->stateHasChangedEvent.Add(this, &UiSelectorPopulatorAnimation::OnAnimateStateChanged);
         }
     } else if (animate && animationObject) {

@@ -2,8 +2,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Outline.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "support/ui/populators/WidgetViewTest.h"
 #include "ui/binding/presentation/EffectNodes.h"
@@ -70,6 +72,17 @@ TEST_F(GraphicPopulatorsTest, APhaseFollowsTheSiblingIndex) {
     EXPECT_EQ(ComponentOf<Image>("Row")->GetColour(), Red);
 }
 
+TEST_F(GraphicPopulatorsTest, ARawImageShowsItsNodesTextureWhileThereIsOne) {
+    const auto node = Show<UiDataStorageNodeRawImage>("components: [RawImage, UiRawImagePopulator: data]");
+    const auto texture = New<Texture>(2, 2);
+    node->texture.SetValue(texture);
+    RunFrames();
+    EXPECT_EQ(Widget<RawImage>()->GetTexture(), texture);
+    node->texture.Unset();
+    RunFrames();
+    EXPECT_FALSE(Widget<RawImage>()->GetTexture());
+}
+
 TEST_F(GraphicPopulatorsTest, MaterialValuesReachOnlyAPrivateCopy) {
     Show<UiDataStorageNodeMaterial>(
         "components: [Image, UIMaterialPopulator: data], children: [{name: Other, components: [Image]}]",
@@ -130,6 +143,7 @@ TEST_F(GraphicPopulatorsTest, ABounceRunsInUiTimeAndReportsEachEndOnce) {
     node->animation.SetValue(Animation::Default);
     RunSeconds(1);
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Widget<Transform>()->EulerAngles().z, 0) << "The wiggle that was cut short left its tilt";
     node->Trigger();
     RunSeconds(1);
     EXPECT_EQ(finished, 2);

@@ -1,6 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "support/ui/populators/WidgetViewTest.h"
 #include "ui/binding/controls/CanvasGroupNodes.h"
 #include "ui/manager/layout/LayoutElements.h"
@@ -107,6 +109,28 @@ TEST_F(LayoutPopulatorsTest, AnOnboardingIdIsTheNodesOrElseTheAuthoredOneEvenBef
     EXPECT_EQ(view->Id(), "");
     EXPECT_EQ(view->GetLinkedSceneObject(), Named("View"));
     EXPECT_THROW(view->GetLinkedComponent<CanvasGroup>(), InvalidCastError);
+}
+
+TEST_F(LayoutPopulatorsTest, SortingAndToggleGroupsFollowTheirNodesAndThenTheirAuthoredValues) {
+    const auto node = Show<UiDataStorageNodeSortingGroup>(
+        R"(components: [SortingGroup: {sortingOrder: 3}, UiSortingGroupPopulator: data,
+        ToggleGroup, UiToggleGroupPopulator: ticks])",
+        "", "ticks: {UiDataStorageNodeToggleGroup: {allowSwitchOff: true}}");
+    node->sortingOrder.SetValue(0);
+    RunFrames();
+    EXPECT_EQ(Widget<SortingGroup>()->sortingOrder, 0);
+    EXPECT_TRUE(Widget<ToggleGroup>()->allowSwitchOff);
+    node->sortingOrder.Unset();
+    RunFrames();
+    EXPECT_EQ(Widget<SortingGroup>()->sortingOrder, 3);
+}
+
+TEST_F(LayoutPopulatorsTest, ARadialViewNeedsItsGroup) {
+    Show<UiDataStorageNodeRadialLayoutGroup>(
+        R"(components: [RadialLayoutGroup, UiRadialLayoutGroupPopulator: data],
+        children: [{name: Bare, components: [UiRadialLayoutGroupPopulator: data]}])");
+    EXPECT_TRUE(Widget<UiPopulator>()->WasSetup());
+    EXPECT_FALSE(ComponentOf<UiPopulator>("Bare")->Enabled());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/window/Screen.h"
 #include "support/ui/populators/WidgetViewTest.h"
 #include "ui/binding/layout/LayoutNodes.h"
 #include "ui/binding/layout/TransformNodes.h"
@@ -98,6 +99,24 @@ TEST_F(PlacementPopulatorsTest, AnInsetStretchesAndTheRectangleIsPublishedOnEnab
     EXPECT_THAT(Node<UiDataStorageNodeScreenRectangle>("area")->screenRectangle.Value(),
                 IsRect(10, 20, 520, 920));
     EXPECT_EQ(Node<UiDataStorageNodeRectTransform>("registry")->FirstInstance(), Widget<RectTransform>());
+}
+
+TEST_F(PlacementPopulatorsTest, AResizeBeforeSetUpWritesNoPosition) {
+    const auto node = Show<UiDataStorageNodeScreenPosition>(
+        AtHundred + "active: false, components: [UiScreenPositionPopulator: data]");
+    Named("View")->SetActive(true);
+    Widget<RectTransform>()->SetSizeDelta({40, 40});
+    EXPECT_FALSE(node->screenPosition.Assigned());
+    RunFrames();
+    EXPECT_EQ(node->screenPosition.Value(), Widget<RectTransform>()->Position());
+}
+
+TEST_F(PlacementPopulatorsTest, ATransformsOwnPlaceKeepsToItsAnchorsWhenTheScreenIsResized) {
+    Show<UiDataStorageNodeTransform>(AtHundred + "components: [UiTransformPopulator: data]");
+    Service<Screen>().SetSize(540, 1200);
+    RunFrames(2);
+    const float scale = OnScreen("View").width / 20;
+    EXPECT_THAT(OnScreen("View"), IsRect(90 * scale, 90 * scale, 20 * scale, 20 * scale));
 }
 
 }  // namespace
