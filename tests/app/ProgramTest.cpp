@@ -92,12 +92,14 @@ TEST(ProgramTest, WhatCannotStartGetsOneLineAndAStatus) {
     EXPECT_THAT(Process("", "--help").Finish(), testing::Pair(0, HasSubstr("--data-dir DIR")));
 }
 
-TEST(ProgramTest, ASignalIsAnOrderlyQuit) {
+TEST(ProgramTest, ASignalIsAnOrderlyQuitAndAMissingSoundCardGoesUnmentioned) {
     const Testing::TemporaryFolder folder;
-    Process game("SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + folder.Path(), "--size 90x160");
+    const std::string noSoundCard = "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null";
+    Process game(noSoundCard + " SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + folder.Path(), "--size 90x160");
     game.Signal(SIGTERM);
     const auto [status, text] = game.Finish();
     EXPECT_EQ(status, 0) << text;
+    EXPECT_THAT(text, testing::Not(HasSubstr("ALSA")));
     EXPECT_TRUE(folder.Has("halvix-lanes"));
 }
 

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -14,6 +16,27 @@ namespace {
 
 constexpr std::size_t MostChannels = 64;
 constexpr int MemorySampleRate = 44100;
+
+/// Discards what is written to stderr for as long as it lives.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        if (original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+
+    ~MutedErrors() {
+        if (original < 0) return;
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 bool Sounding(ALuint source) {
     ALint state = AL_STOPPED;
@@ -30,6 +53,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    const MutedErrors muted;  // Each sound system that is tried complains at length when it finds no card.
     return Open({alcOpenDevice(nullptr)}, nullptr);
 }
 

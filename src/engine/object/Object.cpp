@@ -16,7 +16,7 @@ Anchor* AnchorOf(const Object* object) {
 
 void LastHandleDropped(Anchor* anchor) noexcept {
     if (anchor->object) {
-        anchor->heap->Enqueue(*anchor);
+        if (anchor->heap) anchor->heap->Enqueue(*anchor);
     } else if (anchor->strong == 0 && anchor->weak == 0 && !anchor->queued) {
         delete anchor;
     }

@@ -4,6 +4,7 @@ namespace Engine {
 
 ObjectHeap::~ObjectHeap() {
     FreeAll();
+    for (Object* notOurs : objects) notOurs->anchor->heap = nullptr;
 }
 
 void ObjectHeap::Add(Object& object) {

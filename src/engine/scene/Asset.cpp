@@ -12,9 +12,10 @@ void Asset::Start(bool loaded) {
 }
 
 void Asset::Dismantle() {
-    if (!started) return;
-    Runtime::Current().Guard([&] { HandleDisabled(); });
-    Runtime::Current().Guard([&] { HandleDestroyed(); });
+    if (started) {
+        Runtime::Current().Guard([&] { HandleDisabled(); });
+        Runtime::Current().Guard([&] { HandleDestroyed(); });
+    }
     embedded.clear();  // They may hold this asset, and neither would be freed.
 }
 

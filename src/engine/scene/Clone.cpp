@@ -22,10 +22,13 @@ public:
     }
 
     Ref<Object> CloneTree(const SceneObject& root, const Object& wanted, Transform* parent) {
-        const Ref<SceneObject> copy = CopyStructure(root, nullptr);
+        const Ref<SceneObject> copy = CopyObject(root, nullptr);
         try {
+            CopyStructure(root, *copy);
             for (const Component* original : components) {
-                CopyFields(original->GetType(), InstanceOf(*copies.at(original)), InstanceOf(*original));
+                const Ref<Component> twin = copies.at(original).As<Component>();
+                twin->SetEnabled(original->Enabled());  // Its description need not name Component as a base.
+                CopyFields(original->GetType(), InstanceOf(*twin), InstanceOf(*original));
             }
             Assembly::FinishLoading(*copy);
         } catch (...) {
@@ -37,22 +40,27 @@ public:
     }
 
 private:
-    Ref<SceneObject> CopyStructure(const SceneObject& original, Transform* parent) {
-        const Ref<Transform>& transform = original.GetTransform();
-        Ref<SceneObject> copy = Assembly::NewObject(original.Name(), transform->GetType(), parent);
+    Ref<SceneObject> CopyObject(const SceneObject& original, Transform* parent) {
+        Ref<SceneObject> copy =
+            Assembly::NewObject(original.Name(), original.GetTransform()->GetType(), parent);
         copy->SetTag(original.Tag());
         copy->SetLayer(original.Layer());
         copy->SetActive(original.ActiveSelf());
         copies.emplace(&original, copy);
+        return copy;
+    }
+
+    void CopyStructure(const SceneObject& original, SceneObject& copy) {
+        const Ref<Transform>& transform = original.GetTransform();
         for (const Ref<Component>& component : original.Components()) {
             components.push_back(&*component);
-            copies.emplace(&*component, component == transform ? Ref<Component>(copy->GetTransform())
-                                                               : copy->AddComponent(component->GetType()));
+            copies.emplace(&*component, component == transform ? Ref<Component>(copy.GetTransform())
+                                                               : copy.AddComponent(component->GetType()));
         }
         for (const Ref<Transform>& child : transform->Children()) {
-            CopyStructure(*child->GetSceneObject(), &*copy->GetTransform());
+            const SceneObject& below = *child->GetSceneObject();
+            CopyStructure(below, *CopyObject(below, &*copy.GetTransform()));
         }
-        return copy;
     }
 
     void CopyFields(const TypeInfo& type, void* to, const void* from) {

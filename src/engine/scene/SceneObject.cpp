@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& parent, const TypeInfo& transformType) {
+Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& parent,
+                                     const TypeInfo& transformType) {
     Ref<SceneObject> object = Assembly::NewObject(std::move(name), transformType, nullptr);
     Assembly::Launch({object}, parent.Get(), parent ? nullptr : Service<Scenes>().Active().Get());
     return object;
@@ -86,10 +87,12 @@ void SceneObject::RefreshActivation() {
 
 void SceneObject::PropagateActivation(std::vector<Component*>& affected) {
     const Transform* parent = transform->parent;
-    const bool active = scene && activeSelf && !dismantling && (!parent || parent->GetSceneObject()->activeInHierarchy);
+    const bool active =
+        scene && activeSelf && !dismantling && (!parent || parent->GetSceneObject()->activeInHierarchy);
     if (std::exchange(activeInHierarchy, active) == active) return;
     for (const Ref<Component>& component : components) affected.push_back(&*component);
-    for (const Ref<Transform>& child : transform->children) child->GetSceneObject()->PropagateActivation(affected);
+    for (const Ref<Transform>& child : transform->children)
+        child->GetSceneObject()->PropagateActivation(affected);
 }
 
 void SceneObject::Dismantle() {
@@ -99,7 +102,12 @@ void SceneObject::Dismantle() {
     for (const Ref<Component>& component : std::vector(components)) {
         if (component != transform) DestroyNow(component);
     }
-    for (const Ref<Transform>& child : std::vector(transform->children)) DestroyNow(child->GetSceneObject());
+    // A hook may bring children or take them away while the others go.
+    for (std::size_t i = 0; i < transform->children.size();) {
+        const Ref<SceneObject> child = transform->children[i]->GetSceneObject();
+        i = child->dismantling ? i + 1 : 0;
+        DestroyNow(child);
+    }
     // What is left is being dismantled further up the call stack.
     for (const Ref<Transform>& child : std::exchange(transform->children, {})) {
         child->parent = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/format/Strings.h"
+#include "engine/object/ObjectHeap.h"
 #include "engine/scene/Assembly.h"
 
 namespace Engine {
@@ -32,7 +33,11 @@ void Scene::Dismantle() {
 
 Scenes::Scenes(Runtime& runtime) : runtime(runtime) {
     runtime.AddStep(FrameStage::Cleanup, [this] {
-        if (unloading == 0 && std::exchange(mainSceneChanged, false)) this->runtime.RequestSweep();
+        if (unloading > 0 || !std::exchange(mainSceneChanged, false)) return;
+        // Now, so that a release of resources in this frame finds them let go of, and again for what it
+        // destroys.
+        this->runtime.Heap().FreeDestroyed();
+        this->runtime.RequestSweep();
     });
 }
 
@@ -104,7 +109,8 @@ void Scenes::Forget(Scene& scene) {
 
 void Scenes::MoveToScene(const Ref<SceneObject>& root, const Ref<Scene>& scene) {
     if (!scene) throw ArgumentError("An object can only move to a loaded scene");
-    if (root->transform->parent || !root->scene) throw ArgumentError(root->Name() + " is not the root of a scene");
+    if (root->transform->parent || !root->scene)
+        throw ArgumentError(root->Name() + " is not the root of a scene");
     root->transform->Unlink();
     root->transform->Link(nullptr, &*scene);
 }

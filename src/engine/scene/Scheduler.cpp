@@ -38,7 +38,7 @@ void RoutineHandle::Stop() const {
 Scheduler::Scheduler(Runtime& runtime) : runtime(runtime), time(runtime.Get<Time>()) {}
 
 void Scheduler::Add(Component& component) {
-    if (!component.started) awaitingFirstFrame.emplace_back(&component);
+    if (!component.started) awaitingFirstFrame.emplace_back(Ref(&component));
     const auto& hooks = component.GetType().Hooks();
     if (hooks.fixedStep) fixedStep.Add(&component);
     if (hooks.frame) frame.Add(&component);
@@ -55,15 +55,20 @@ void Scheduler::Remove(Component& component) {
 void Scheduler::RunFirstFrameHooks() {
     // What a first-frame hook enables gets its own in the same pass.
     for (std::size_t i = 0; i < awaitingFirstFrame.size(); ++i) {
-        Component* component = awaitingFirstFrame[i].Get();
-        if (!component || component->started || !component->running || UnderDoomedObject(*component)) continue;
+        Component* component = awaitingFirstFrame[i].Lock().Get();
+        if (!component || component->started || !component->running || UnderDoomedObject(*component))
+            continue;
         component->started = true;
         runtime.Guard([&] {
             component->HandleFirstFrame();
             component->Component::BeginRoutine(component->StartRoutine());
         });
     }
-    awaitingFirstFrame.clear();
+    // One under a doomed object goes on waiting, since it may yet be moved to safety.
+    std::erase_if(awaitingFirstFrame, [](const WeakRef<Component>& each) {
+        const Ref<Component> component = each.Lock();
+        return !component || component->started || !component->running;
+    });
 }
 
 void Scheduler::Run(UpdateList<Component>& list, void (Component::*hook)()) {
@@ -133,7 +138,9 @@ void Scheduler::Resume(FunctionRef<bool(const RunningRoutine&)> due) {
 }
 
 void Scheduler::ResumeOperationWaiters() {
-    Resume([&](const RunningRoutine& each) { return each.wait.kind == Wait::Kind::Operation && WaitIsOver(each); });
+    Resume([&](const RunningRoutine& each) {
+        return each.wait.kind == Wait::Kind::Operation && WaitIsOver(each);
+    });
 }
 
 void Scheduler::ResumeRoutines() {

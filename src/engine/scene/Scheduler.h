@@ -43,7 +43,7 @@ private:
 
     Runtime& runtime;
     const Time& time;
-    std::vector<Ref<Component>> awaitingFirstFrame;
+    std::vector<WeakRef<Component>> awaitingFirstFrame;
     UpdateList<Component> fixedStep;
     UpdateList<Component> frame;
     UpdateList<Component> lateFrame;

@@ -75,7 +75,12 @@ void PreferenceFile::LockFolder() {
 }
 
 PreferenceFile::Contents PreferenceFile::Load() {
-    if (!Exists(path)) return {};
+    // Only a file that is known to be missing means a new game, which would be written over a hidden save.
+    std::error_code unknown;
+    if (!fs::exists(path, unknown)) {
+        if (unknown) throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
+        return {};
+    }
     try {
         return {Read()};
     } catch (const DatabaseError& error) {

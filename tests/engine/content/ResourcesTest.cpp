@@ -181,5 +181,23 @@ TEST_F(ResourcesTest, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
     EXPECT_EQ(GetRuntime().Heap().Count(), before);
 }
 
+TEST_F(ResourcesTest, AReleaseStraightAfterAChangeOfSceneFreesWhatOnlyTheOldSceneHeld) {
+    AddContent("scenes/old.yaml", "objects: [components: [Painted: {paint: paints/red}]]");
+    Scenes& scenes = Service<Scenes>();
+    const Ref<Scene> old = scenes.Load("old");
+    const Ref<Painted> lingering = scenes.FindComponent<Painted>();
+    const WeakRef<Paint> red = lingering->paint;
+    scenes.SetActive(scenes.CreateEmpty("new"));
+    scenes.UnloadAsync(old)->Completed.Add([&] { resources.ReleaseUnused(); });
+    RunFrames();
+    EXPECT_FALSE(red.Lock());
+}
+
+TEST_F(ResourcesTest, ACloneOfADisabledComponentIsDisabledWhateverItsDescriptionLists) {
+    const Ref<Painted> painted = Clone(resources.Load<Painted>("wall"));
+    painted->SetEnabled(false);
+    EXPECT_FALSE(Clone(painted)->Enabled());
+}
+
 }  // namespace
 }  // namespace Engine

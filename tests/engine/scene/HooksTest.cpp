@@ -113,5 +113,29 @@ TEST_F(HooksTest, APauseStopsFramesButNotRealTime) {
     EXPECT_THAT(Diary::Take(), ElementsAre("a quit"));
 }
 
+TEST_F(HooksTest, AChildMovedOutOfADoomedParentStillGetsItsFirstFrame) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<Probe> child = MakeProbe("child", parent->GetTransform());
+    MakeProbe("rescuer")->On("frame", [&] { child->GetTransform()->SetParent(nullptr); });
+    Destroy(parent);
+    RunFrames(2);
+    EXPECT_THAT(Diary::Take(), testing::IsSupersetOf({"child first", "child frame"}));
+}
+
+TEST_F(HooksTest, ChildrenThatComeAndGoDuringADestructionShareTheFateOfTheirLastParent) {
+    const Ref<Transform> parent = SceneObject::Create("parent")->GetTransform();
+    const Ref<Probe> first = MakeProbe("first", parent);
+    const Ref<Probe> leaver = MakeProbe("leaver", parent);
+    const Ref<Probe> joiner = MakeProbe("joiner");
+    first->On("destroyed", [&] {
+        leaver->GetTransform()->SetParent(nullptr);
+        joiner->GetTransform()->SetParent(parent);
+    });
+    DestroyNow(parent->GetSceneObject());
+    EXPECT_FALSE(joiner);
+    ASSERT_TRUE(leaver);
+    EXPECT_TRUE(leaver->ActiveAndEnabled());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -180,5 +180,11 @@ TEST(Preferences, AKilledGameNeverLeavesAPairTornOrTheFileUnreadable) {
     EXPECT_GE(lastLevel, 20);
 }
 
+TEST(Preferences, AFolderThatCannotBeSearchedIsNotTakenForANewGame) {
+    const Testing::TemporaryFolder folder;
+    std::filesystem::create_symlink("loop", folder / "loop");
+    EXPECT_THROW(Preferences(folder / "loop"), IoError);
+}
+
 }  // namespace
 }  // namespace Engine
