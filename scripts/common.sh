@@ -3,7 +3,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
-# Installs what packages.txt lists and this machine lacks.
+# install_packages [PACKAGE...]: installs what this machine lacks of packages.txt and of those named.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
@@ -11,7 +11,7 @@ install_packages() {
     fi
     local installed package missing=() as_root=()
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
-    for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
+    for package in $(sed 's/#.*//' "$root/scripts/packages.txt") "$@"; do
         [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
