@@ -17,7 +17,7 @@ struct Booster {
     Ref<SaveGameManager> store;
     std::string levelKey;
 
-    int Level() const { return store->GetInt(levelKey); }
+    int Level() const { return std::max(store->GetInt(levelKey), 0); }
     void SetLevel(int level) const { store->SetInt(levelKey, level); }
     int MaximumLevel() const { return static_cast<int>(((*row).*Steps).size()) - 1; }
     /// A newer sheet can be shorter than the one under which the level was bought.

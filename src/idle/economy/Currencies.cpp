@@ -11,11 +11,15 @@ namespace Halvix::Template {
 using Engine::ToText;
 
 double IdleTemplateGameManager::Read(const Balance& balance) const {
-    if (!balance.cached) balance.cached = store->GetDouble(balance.key, balance.initial);
+    if (!balance.cached) {
+        const double stored = store->GetDouble(balance.key, balance.initial);
+        balance.cached = stored < 0 ? balance.initial : stored;
+    }
     return *balance.cached;
 }
 
 std::optional<double> IdleTemplateGameManager::Write(Balance& balance, double value) {
+    value = std::min(value, std::numeric_limits<double>::max());  // Infinity would be read back as 0.
     if (balance.cached == value) return std::nullopt;
     const double old = std::exchange(balance.cached, value).value_or(value);
     store->SetDouble(balance.key, value);
@@ -34,7 +38,7 @@ double IdleTemplateGameManager::Currency() const {
 }
 
 void IdleTemplateGameManager::SetCurrency(double value) {
-    if (const auto old = Write(softBalance, value)) CurrencyHasChanged(*old, value);
+    if (const auto old = Write(softBalance, value)) CurrencyHasChanged(*old, Currency());
 }
 
 double IdleTemplateGameManager::HardCurrency() const {
@@ -42,7 +46,7 @@ double IdleTemplateGameManager::HardCurrency() const {
 }
 
 void IdleTemplateGameManager::SetHardCurrency(double value) {
-    if (const auto old = Write(hardBalance, value)) HardCurrencyHasChanged(*old, value);
+    if (const auto old = Write(hardBalance, value)) HardCurrencyHasChanged(*old, HardCurrency());
 }
 
 double IdleTemplateGameManager::BankCurrency() const {
@@ -50,7 +54,7 @@ double IdleTemplateGameManager::BankCurrency() const {
 }
 
 void IdleTemplateGameManager::SetBankCurrency(double value) {
-    if (const auto old = Write(bankBalance, value)) BankCurrencyHasChanged(*old, value);
+    if (const auto old = Write(bankBalance, value)) BankCurrencyHasChanged(*old, BankCurrency());
 }
 
 double IdleTemplateGameManager::DeferredCurrency() const {

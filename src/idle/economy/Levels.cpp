@@ -21,7 +21,7 @@ void RequireLevelUp(bool available) {
 using Engine::ToText;
 
 int IdleTemplateGameManager::Xp() const {
-    return store->GetInt(XpKey);
+    return std::max(store->GetInt(XpKey), 0);
 }
 
 void IdleTemplateGameManager::SetXp(int value) {
@@ -33,7 +33,7 @@ void IdleTemplateGameManager::SetXp(int value) {
 }
 
 int IdleTemplateGameManager::Level() const {
-    return std::min(store->GetInt(LevelKey), MaximumLevel());
+    return std::min(std::max(store->GetInt(LevelKey), 0), MaximumLevel());
 }
 
 void IdleTemplateGameManager::SetLevel(int displayedLevel) {

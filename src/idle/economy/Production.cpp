@@ -11,7 +11,8 @@
 namespace Halvix::Template {
 
 int IdleTemplateGameManager::GetUpgradeLevel(IdleUpgrade track, int world, int zone) const {
-    return std::min(store->GetInt(GetUpgradeLevelKey(track, world, zone)), GetMaximumUpgradeLevel(track));
+    const int stored = store->GetInt(GetUpgradeLevelKey(track, world, zone));
+    return std::min(std::max(stored, 0), GetMaximumUpgradeLevel(track));
 }
 
 int IdleTemplateGameManager::GetMaximumUpgradeLevel(IdleUpgrade track) const {

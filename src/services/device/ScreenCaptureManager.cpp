@@ -15,7 +15,11 @@ SystemPath Folder() {
 
 void ScreenCaptureManager::OnInitialise() {
     Manager::OnInitialise();
-    Directory::CreateDirectory(Folder());
+    try {
+        Directory::CreateDirectory(Folder());
+    } catch (const Engine::IoError&) {
+        // The game can be played on a disk that is full or read-only. A capture will report its own failure.
+    }
 }
 
 void ScreenCaptureManager::OnRegister() {

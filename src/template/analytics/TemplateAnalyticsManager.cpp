@@ -94,7 +94,7 @@ Ref<SaveGameManager> TemplateAnalyticsManager::SaveGame() const {
 }
 
 int TemplateAnalyticsManager::Count(std::string_view key) {
-    const int count = SaveGame()->GetInt(key) + 1;
+    const int count = Maths::Saturate<int>(SaveGame()->GetInt(key) + 1.0);
     SaveGame()->SetInt(key, count);
     return count;
 }
@@ -105,7 +105,7 @@ int TemplateAnalyticsManager::SessionCount() const {
 
 int TemplateAnalyticsManager::SecondsSinceFirstLaunch() const {
     const int now = EpochSeconds();
-    return now - SaveGame()->GetInt(FirstLaunchKey, now);
+    return Maths::Saturate<int>(static_cast<double>(now) - SaveGame()->GetInt(FirstLaunchKey, now));
 }
 
 int TemplateAnalyticsManager::DaysSinceFirstLaunch() const {

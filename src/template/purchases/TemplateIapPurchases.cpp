@@ -91,7 +91,8 @@ void TemplateIapManager::ConfirmPurchase(const Ref<Receipt>& receipt) {
         const Platform::ProductMetadata& paid = receipt->product.metadata;
         GetSaveGameManager()->SetDouble(TotalKey(id, paid.currencyCode),
                                         GetConsumableTotal(id, paid.currencyCode) + paid.price.ToDouble());
-        GetSaveGameManager()->SetInt(CountKey(id), GetConsumablePurchasedCount(id) + 1);
+        GetSaveGameManager()->SetInt(CountKey(id),
+                                     Maths::Saturate<int>(GetConsumablePurchasedCount(id) + 1.0));
     }
     GetInitialiser()->GetManager<TemplateAnalyticsManager>()->LogTransaction(*receipt);
 }

@@ -1,0 +1,342 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/object/Clock.h"
+#include "engine/storage/Database.h"
+#include "platform/desktop/LocalFiles.h"
+#include "support/game/GameTest.h"
+#include "support/play/Endurance.h"
+#include "template/purchases/TemplateIapManager.h"
+
+namespace Halvix::Bowling {
+namespace {
+
+using Engine::Preferences;
+using Engine::PreferenceValue;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Save = std::map<std::string, PreferenceValue>;
+
+constexpr const char* GemPack = "com.halvix.lanes.gems_small";
+constexpr const char* GemsKey = "IdleGameManager_HardCurrency";
+constexpr const char* LanesKey = "IdleGameManager_ProcessingCapacity1_0_0";
+
+/// The shipped game, played briskly so that a test can afford many starts.
+class BadSavesTest : public GameTest {
+protected:
+    std::string PathOf(const std::string& file) { return TemporaryFolder() + "/" + file; }
+
+    /// Runs long frames, and sits through any advert, until the condition holds or the time is up.
+    bool Hurry(double seconds, Engine::FunctionRef<bool()> done) {
+        constexpr double frameSeconds = 0.25;
+        for (; seconds > 0 && !done(); seconds -= frameSeconds) {
+            if (const auto card = StandIns().adverts.OpenCard()) {
+                PassSeconds(StandIns().adverts.videoSeconds + 1);
+                if (StandIns().adverts.OpenCard()) card->Choose(Platform::Card::Choice::Decline);
+            }
+            RunFrames(1, frameSeconds);
+        }
+        return done();
+    }
+
+    void Hurry(double seconds) {
+        Hurry(seconds, [] { return false; });
+    }
+
+    bool Start() {
+        Launch();
+        return Hurry(30, [] { return Started(); });
+    }
+
+    void BuyInStore(Engine::FunctionRef<void()> ask) {
+        ask();
+        ASSERT_TRUE(Hurry(2, [] { return !StandIns().store.OpenCard().Empty(); }));
+        StandIns().store.OpenCard()->Choose(Platform::Card::Choice::Accept);
+        Hurry(1);
+    }
+
+    /// Does a little of everything that reads or writes the save.
+    void Play() {
+        bool earned = false;
+        const auto token = Game()->ProductHasProcessed.Add([&](const auto&...) { earned = true; });
+        EXPECT_TRUE(Hurry(60, [&] { return earned; })) << "Nobody bowls";
+        Game()->ProductHasProcessed.Remove(token);
+
+        for (const IdleUpgrade track : Tracks) {
+            if (Game()->CanUpgrade(track, 0, 0)) Game()->Upgrade(track, 0, 0);
+        }
+        if (Game()->LevelUpAvailable())
+            Game()->LevelUpAdvert([](bool, const auto& prize) { prize->Release(); });
+        Hurry(1);
+        if (Offers()->HasMultiplier() && !Offers()->MultiplierAccepted()) Offers()->AcceptMultiplier();
+        Hurry(1);
+        BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
+        GoAway(600);
+        Hurry(1);
+    }
+
+    /// What a player has stored after two sittings with upgrades, videos, purchases and changed settings.
+    Save PlayedSave() {
+        SaveMoney(1e6);
+        SavePlayerLevel(1, 1'000'000);
+        EXPECT_TRUE(Start());
+        Play();
+        for (int wait = 0; wait < 20; ++wait) {
+            PassSeconds(20);
+            if (Offers()->HasBoost() && !Offers()->HasActiveBoost()) Offers()->AcceptBoost();
+            Hurry(0.5);
+        }
+        BuyInStore([] { Game()->PurchaseManager(); });
+        Game()->SetSoundEnabled(false);
+        Game()->SetHapticEnabled(false);
+
+        GetRuntime().Quit();
+        Restart(2 * 86'400);
+        EXPECT_TRUE(Start());
+        Play();
+        Game()->SetXp(Game()->LevelUpXp());
+        GetRuntime().Quit();
+        Restart(600);
+        return StoredSave();
+    }
+
+    Save StoredSave() {
+        Engine::Database file(PathOf("preferences.db"), Engine::Database::Access::Inspect);
+        Save save;
+        for (Engine::Statement rows(file, "SELECT key, value FROM preferences"); rows.Step();) {
+            save[rows.Text(0)] = rows.Value(1);
+        }
+        return save;
+    }
+
+    static void ExpectSoundBooks() {
+        for (const double amount : {Game()->Currency(), Game()->HardCurrency(), Game()->DeferredCurrency()}) {
+            EXPECT_TRUE(std::isfinite(amount) && amount >= 0) << "A balance is " << amount;
+        }
+        EXPECT_GE(Game()->Xp(), 0);
+    }
+};
+
+struct BadValue {
+    const char* name;
+    PreferenceValue value;
+    bool forEveryType = false;  ///< One value of each type also goes into the keys of the other types.
+
+    friend void PrintTo(const BadValue& bad, std::ostream* stream) { *stream << bad.name; }
+};
+
+class BadValuesEndurance : public BadSavesTest, public testing::WithParamInterface<BadValue> {
+protected:
+    void PlayWith(const Save& played, const std::vector<std::string>& spoiltKeys) {
+        Save save = played;
+        for (const std::string& key : spoiltKeys) save[key] = GetParam().value;
+        Restart();
+        Service<Engine::Clock>().SetUtc(savedAt);
+        Store(save);
+
+        ASSERT_TRUE(Start()) << testing::PrintToString(TakeErrors());
+        ExpectSoundBooks();
+        for (const std::string key : {GemsKey, LanesKey}) {
+            if (save.at(key) == played.at(key)) ExpectKept(key, played.at(key));
+        }
+        Play();
+        ExpectSoundBooks();
+        GetRuntime().Quit();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+
+    double savedAt = 0;
+
+private:
+    static void Store(const Save& save) {
+        auto& preferences = Service<Preferences>();
+        preferences.DeleteAll();
+        for (const auto& [key, value] : save) {
+            if (const auto* number = std::get_if<int>(&value)) preferences.SetInt(key, *number);
+            if (const auto* number = std::get_if<float>(&value)) preferences.SetFloat(key, *number);
+            if (const auto* text = std::get_if<std::string>(&value)) preferences.SetString(key, *text);
+        }
+    }
+
+    static void ExpectKept(const std::string& key, const PreferenceValue& value) {
+        const auto& preferences = Service<Preferences>();
+        const bool integer = std::holds_alternative<int>(value);
+        EXPECT_EQ(integer ? PreferenceValue(preferences.GetInt(key)) : preferences.GetString(key), value)
+            << key;
+    }
+};
+
+TEST_P(BadValuesEndurance, TheGameStartsAndPlaysWhicheverKeyHoldsIt) {
+    const Save played = PlayedSave();
+    savedAt = Service<Engine::Clock>().Utc();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : played) {
+        if (GetParam().forEveryType || value.index() == GetParam().value.index()) keys.push_back(key);
+    }
+    ASSERT_GT(keys.size(), 10u);
+    PlayWith(played, keys);
+
+    // One bad key can hide another, so they also take turns.
+    if (!Testing::LongForm()) {
+        std::ranges::shuffle(keys, std::mt19937(std::hash<std::string>()(GetParam().name)));
+        keys.resize(1);
+    }
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        PlayWith(played, {key});
+    }
+    std::printf("Spoilt %zu of %zu keys in turn.\n", keys.size(), played.size());
+}
+
+const BadValue badValues[] = {
+    {"MinusOne", -1, true},
+    {"LowestInteger", std::numeric_limits<int>::min()},
+    {"HighestInteger", std::numeric_limits<int>::max()},
+    {"FloatNaN", std::numeric_limits<float>::quiet_NaN(), true},
+    {"BrokenJson", "[{\"a\":\xff", true},
+    {"OddJson", R"([null, {}, -1])"},
+    {"AbsurdJson", R"([{"EpochHour": -2147483648, "RewardedCount": 2147483647}])"},
+    {"Empty", ""},
+    {"NaN", "NaN"},
+    {"Negative", "-1.7e308"},
+    {"Huge", "1.7976931348623157e308"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, BadValuesEndurance, testing::ValuesIn(badValues),
+                         testing::PrintToStringParamName());
+
+/// No file can grow while it lasts.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int);
+    rlimit before{};
+};
+
+/// While it lasts nobody may write to the folder, and a test that runs as root runs as nobody.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder(std::move(folder)) {
+        Permit(0555, 0444);
+        if (root && seteuid(nobody) != 0) ADD_FAILURE() << "Cannot give up root";
+    }
+    ~ReadOnlyFolder() {
+        if (root && seteuid(0) != 0) ADD_FAILURE() << "Cannot become root again";
+        Permit(0700, 0644);
+    }
+
+private:
+    void Permit(int toFolder, int toFiles) const {
+        namespace fs = std::filesystem;
+        fs::permissions(folder, fs::perms(toFolder));
+        for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms(toFiles));
+    }
+
+    static constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    std::string folder;
+};
+
+class BadFilesEndurance : public BadSavesTest {
+protected:
+    /// Leaves a game with three lanes on the disk, which has been started once since.
+    BadFilesEndurance() {
+        SaveLanes(3);
+        EXPECT_TRUE(Start());
+        BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
+        gems = Game()->HardCurrency();
+        Restart();
+    }
+
+    void ExpectTheGameAsItWas() {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Game()->ProcessingCapacity1(), 3);
+        EXPECT_EQ(Game()->HardCurrency(), gems);
+    }
+
+    void ExpectAPurchaseToBeRefused() {
+        BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
+        EXPECT_EQ(Game()->HardCurrency(), gems);
+    }
+
+    /// Puts these bytes in the file's place, where the running game will not write over them as it ends.
+    void RestartWith(const std::string& file, const std::string& bytes) {
+        Service<Preferences>().Save();
+        std::filesystem::remove(PathOf(file));
+        std::ofstream(PathOf(file), std::ios::binary) << bytes;
+        Restart();
+    }
+
+    double gems = 0;
+};
+
+TEST_F(BadFilesEndurance, ADamagedSaveIsSetAsideAndTheLastGoodCopyIsPlayed) {
+    const std::string sound = *Platform::ReadLocalFile(PathOf("preferences.db.last-good"));
+    std::mt19937 random(1);
+    const int rounds = Testing::LongForm() ? 100 : 4;
+    for (int round = 1; round <= rounds; ++round) {
+        std::string damaged = sound.substr(0, 1 + random() % (sound.size() / 2));
+        if (round % 2 == 0) std::ranges::generate(damaged, [&] { return static_cast<char>(random()); });
+        SCOPED_TRACE(fmt::format("{} bytes in round {}", damaged.size(), round));
+
+        testing::internal::CaptureStderr();
+        RestartWith("preferences.db", damaged);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("goes on from the last good copy"));
+        ExpectTheGameAsItWas();
+        EXPECT_TRUE(Platform::ReadLocalFile(PathOf(fmt::format("preferences.db.unreadable-{}", round))) ==
+                    damaged);
+        Restart();
+    }
+}
+
+TEST_F(BadFilesEndurance, ADamagedLedgerIsSetAsideAndTheStoreStillSells) {
+    for (const std::string damaged :
+         {R"({"count": 1, "char)", "\xff\xfe", R"({"count": "many", "charges": [1]})"}) {
+        RestartWith("store.json", damaged);
+        ExpectTheGameAsItWas();
+        BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
+        EXPECT_GT(Game()->HardCurrency(), gems);
+        gems = Game()->HardCurrency();
+        EXPECT_EQ(Platform::ReadLocalFile(PathOf("store.json.unreadable")), damaged);
+    }
+}
+
+TEST_F(BadFilesEndurance, OnAFullDiskTheGamePlaysChargesNothingAndSavesOnceThereIsRoom) {
+    {
+        const FullDisk full;
+        Restart();
+        ExpectTheGameAsItWas();
+        ExpectAPurchaseToBeRefused();
+        Game()->SetHardCurrency(++gems);
+        EXPECT_FALSE(Service<Preferences>().Save());
+    }
+    Restart();
+    ExpectTheGameAsItWas();
+}
+
+TEST_F(BadFilesEndurance, InAReadOnlyFolderTheGamePlaysAndChargesNothing) {
+    std::filesystem::remove_all(PathOf("Data"));  // As before the first start.
+    const ReadOnlyFolder readOnly(TemporaryFolder());
+    Restart();
+    ExpectTheGameAsItWas();
+    ExpectAPurchaseToBeRefused();
+    EXPECT_FALSE(Service<Preferences>().Save());
+}
+
+}  // namespace
+}  // namespace Halvix::Bowling

@@ -1,0 +1,251 @@
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "app/Boot.h"
+#include "data/save/PreferencesHelper.h"
+#include "engine/object/Clock.h"
+#include "engine/object/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/window/Screen.h"
+#include "game/IdleGameManager.h"
+#include "platform/desktop/LocalFiles.h"
+#include "support/engine/TemporaryFolder.h"
+#include "support/platform/PlatformTest.h"
+#include "support/play/Endurance.h"
+#include "template/purchases/TemplateIapManager.h"
+
+namespace Halvix::Bowling {
+namespace {
+
+using Engine::Preferences;
+using Template::IdleSaveKeys;
+using namespace std::chrono_literals;
+
+constexpr int FramesPerSecond = 60;
+constexpr const char* FrameKey = "Kills_Frame";
+constexpr IdleUpgrade Tracks[] = {IdleUpgrade::Product, IdleUpgrade::InputRate, IdleUpgrade::ProcessingRate,
+                                  IdleUpgrade::ProcessingCapacity1, IdleUpgrade::OutputRate};
+
+struct Books {
+    int levels = 0;  ///< Of all the tracks together.
+    double money = 0;
+};
+
+/// What the game under test tells the test, in memory that outlives its process.
+struct Witness {
+    /// The books just after a frame's purchase, and the money once its income has come in.
+    struct Frame {
+        Books bought;
+        double moneyAtEnd = std::numeric_limits<double>::infinity();
+    };
+
+    Frame& At(int number) { return frames[number % frames.size()]; }
+
+    std::array<Frame, 4096> frames;
+    std::atomic<int> frame = 0;  ///< Counts on from life to life.
+    std::atomic<int> paymentsBegun = 0;
+
+    std::atomic<bool> saveWasRead = false;
+    int savedFrame = 0;
+    Books savedBooks;
+
+    std::atomic<bool> started = false;
+    double packsGranted = 0;
+    int packsCharged = 0;
+    bool grantWasOwed = false;
+};
+
+/// One run of the shipped game in a process of its own. It buys in every frame, in real time, until killed.
+class Life {
+public:
+    Life(const std::string& folder, Witness& witness)
+        : runtime({.dataFolder = folder,
+                   .contentFolders = {Engine::BuildFolder() + "/content"},
+                   .seed = witness.frame}),
+          witness(witness) {
+        runtime.ErrorWasReported.Add([](const std::exception_ptr& error) {
+            std::fprintf(stderr, "The game reported: %s\n", Engine::MessageOf(error).c_str());
+            std::_Exit(1);
+        });
+    }
+
+    [[noreturn]] void Run(bool usesStore) {
+        witness.savedFrame = Service<Preferences>().GetInt(FrameKey);
+        witness.savedBooks = StoredBooks();
+        witness.saveWasRead = true;
+        Service<Preferences>().DeleteKey(FrameKey);  // Starting may pay out what was parked.
+
+        Start();
+        for (;;) {
+            const auto due = std::chrono::steady_clock::now() + 1'000'000us / FramesPerSecond;
+            const int number = witness.frame + 1;
+            Service<Preferences>().SetInt(FrameKey, number);
+            BuyLevel(Tracks[number % std::size(Tracks)]);
+            witness.At(number) = {StoredBooks()};
+            witness.frame = number;
+            if (usesStore) BuyGems();
+            RunFrame(1.0 / FramesPerSecond);
+            witness.At(number).moneyAtEnd = game->Currency();
+            std::this_thread::sleep_until(due);
+        }
+    }
+
+private:
+    void Start() {
+        const double gemsFound = PreferencesHelper::GetDouble("IdleGameManager_HardCurrency", -1);
+        Service<Engine::Screen>().SetSize(540, 960);
+        Service<Engine::Clock>().Simulate(1'750'000'000 + witness.frame);
+        Service<Engine::Time>().Restart();
+        App::Boot(runtime);
+        StandIns().device.country = "NZ";
+        for (int frame = 0; frame < 60; ++frame) RunFrame(0.1);
+        game = Service<Engine::Scenes>().FindComponent<IdleGameManager>();
+
+        const auto ledger = Platform::ReadLocalFile(runtime.DataFolder() + "/store.json");
+        witness.packsCharged = ledger ? nlohmann::json::parse(*ledger)["count"].get<int>() : 0;
+        witness.packsGranted = (game->HardCurrency() - game->Globals()->initialHardCurrency) / Pack()->value;
+        witness.grantWasOwed = gemsFound >= 0 && game->HardCurrency() > gemsFound;
+        witness.started = true;
+    }
+
+    void BuyLevel(IdleUpgrade track) {
+        if (game->CanUpgrade(track, 0, 0)) return game->Upgrade(track, 0, 0);
+        // Back to the start, so that there is always something to buy.
+        if (track == IdleUpgrade::ProcessingCapacity1) return;
+        game->ForceUpgrade(track, 0, 0, 0);
+        game->SetCurrency(100'000);
+    }
+
+    void BuyGems() {
+        if (const auto card = StandIns().store.OpenCard()) {
+            ++witness.paymentsBegun;
+            card->Choose(Platform::Card::Choice::Accept);
+        } else if (witness.frame % 10 == 0) {
+            game->GetIapManager()->PurchaseConsumable(Pack()->id);
+        }
+    }
+
+    static Books StoredBooks() {
+        const IdleSaveKeys keys;
+        Books books{.money = PreferencesHelper::GetDouble(keys.GetCurrencyKey(0))};
+        for (const auto track : Tracks)
+            books.levels += Service<Preferences>().GetInt(keys.GetUpgradeLevelKey(track, 0, 0));
+        return books;
+    }
+
+    void RunFrame(double seconds) {
+        Service<Engine::Clock>().Advance(seconds);
+        runtime.Frame();
+    }
+
+    Ref<Template::MetaDataStorageIdleIap> Pack() const { return game->IapList().front(); }
+    static Platform::Desktop& StandIns() { return Service<Platform::Desktop>(); }
+
+    Engine::Runtime runtime;
+    Witness& witness;
+    Ref<IdleGameManager> game;
+};
+
+/// The parameter is the seed.
+class KillsEndurance : public testing::TestWithParam<int> {
+protected:
+    enum class Moment { WhilePaying, WhileUpgrading, WhileStarting, WhileShopping };
+
+    ~KillsEndurance() override {
+        Kill();
+        munmap(&witness, sizeof witness);
+    }
+
+    void Launch(bool usesStore) {
+        witness.saveWasRead = witness.started = false;
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child > 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        [&]() noexcept { Life(folder.Path(), witness).Run(usesStore); }();
+    }
+
+    void Kill() {
+        if (child <= 0) return;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(std::exchange(child, 0), &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game had ended: " << status;
+    }
+
+    /// False when the game ends first.
+    bool Await(Engine::FunctionRef<bool()> condition) {
+        while (!condition()) {
+            if (waitpid(child, nullptr, WNOHANG) != 0) return (child = 0);
+            std::this_thread::sleep_for(200us);
+        }
+        return true;
+    }
+
+    void ExpectTheBooksOfARecentFrame(int lastFrame) {
+        if (witness.savedFrame == 0 || witness.savedFrame > lastFrame) return;
+        const Witness::Frame& frame = witness.At(witness.savedFrame);
+        EXPECT_EQ(witness.savedBooks.levels, frame.bought.levels);
+        EXPECT_GE(witness.savedBooks.money, frame.bought.money);
+        EXPECT_LE(witness.savedBooks.money, frame.moneyAtEnd);
+        mostFramesLost = std::max(mostFramesLost, lastFrame - witness.savedFrame);
+    }
+
+    void Linger(std::chrono::microseconds most) {
+        std::this_thread::sleep_for(1us * (random() % most.count()));
+    }
+
+    Testing::TemporaryFolder folder;
+    Witness& witness = *new (
+        mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Witness;
+    std::mt19937 random{static_cast<unsigned>(GetParam())};
+    pid_t child = 0;
+    int mostFramesLost = 0;
+};
+
+TEST_P(KillsEndurance, EveryNextStartFindsWholeBooksAndEachChargeGrantedOnce) {
+    const int kills = Testing::LongForm() ? 100 : 4;
+    int grantsOwed = 0;
+    int framesPlayed = 0;
+    for (int life = 0; life <= kills; ++life) {
+        SCOPED_TRACE(fmt::format("after {} kills", life));
+        const auto moment = static_cast<Moment>(life % 4);
+        const int lastFrame = witness.frame;
+        const int payments = witness.paymentsBegun;
+        // Paying waits for the disk, which would hide a game that saves too seldom.
+        Launch(moment != Moment::WhileUpgrading);
+        ASSERT_TRUE(Await([&] { return witness.saveWasRead.load(); }));
+        if (witness.savedFrame == 0) mostFramesLost = std::max(mostFramesLost, framesPlayed);
+        ExpectTheBooksOfARecentFrame(lastFrame);
+
+        if (moment == Moment::WhileStarting) {
+            Linger(200ms);
+        } else {
+            ASSERT_TRUE(Await([&] { return witness.started.load(); }));
+            ASSERT_EQ(witness.packsGranted, witness.packsCharged);
+            grantsOwed += witness.grantWasOwed;
+            const int end =
+                lastFrame + (moment == Moment::WhileUpgrading ? FramesPerSecond : 0) + random() % 30;
+            ASSERT_TRUE(Await([&] {
+                return moment == Moment::WhilePaying ? witness.paymentsBegun > payments : witness.frame > end;
+            }));
+            Linger(40ms);
+        }
+        Kill();
+        framesPlayed = witness.frame - lastFrame;
+    }
+    EXPECT_LE(mostFramesLost, FramesPerSecond);
+    std::printf("%d kills: at most %d frames lost; %d packs charged, %d of them granted at the next start.\n",
+                kills, mostFramesLost, witness.packsCharged, grantsOwed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillsEndurance, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace Halvix::Bowling
