@@ -10,24 +10,29 @@ namespace {
 
 /// An alias can name the node that holds it, which would never end.
 constexpr int maximumDepth = 200;
+/// Aliases of aliases multiply, so that ten lines could fill the memory.
+constexpr int maximumNodes = 200'000;
 
-ContentNode Convert(const YAML::Node& yaml, const std::shared_ptr<const std::string>& file, int line, int depth) {
+ContentNode Convert(const YAML::Node& yaml, const std::shared_ptr<const std::string>& file, int line,
+                    int depth, int& count) {
     ContentNode node;
     node.file = file;
     node.line = yaml.IsNull() ? line : yaml.Mark().line + 1;
     if (depth > maximumDepth) node.Complain("This is nested too deeply");
+    if (++count > maximumNodes) node.Complain("This file holds too many values");
 
     if (yaml.IsScalar()) {
         node.kind = ContentNode::Kind::Scalar;
         node.scalar = yaml.Scalar();
     } else if (yaml.IsSequence()) {
         node.kind = ContentNode::Kind::List;
-        for (const YAML::Node& item : yaml) node.children.push_back(Convert(item, file, node.line, depth + 1));
+        for (const YAML::Node& item : yaml)
+            node.children.push_back(Convert(item, file, node.line, depth + 1, count));
     } else if (yaml.IsMap()) {
         node.kind = ContentNode::Kind::Map;
         for (const auto& pair : yaml) {
             const int keyLine = pair.first.Mark().line + 1;
-            ContentNode entry = Convert(pair.second, file, keyLine, depth + 1);
+            ContentNode entry = Convert(pair.second, file, keyLine, depth + 1, count);
             entry.key = pair.first.Scalar();
             entry.line = keyLine;
             if (node.Find(entry.key)) entry.Complain("\"" + entry.key + "\" is given twice");
@@ -41,7 +46,8 @@ ContentNode Convert(const YAML::Node& yaml, const std::shared_ptr<const std::str
 
 ContentNode ContentNode::Parse(const std::string& file, const std::string& text) {
     try {
-        return Convert(YAML::Load(text), std::make_shared<const std::string>(file), 1, 0);
+        int count = 0;
+        return Convert(YAML::Load(text), std::make_shared<const std::string>(file), 1, 0, count);
     } catch (const YAML::Exception& error) {
         throw ContentError(file, error.mark.line + 1, error.msg);
     }

@@ -1,5 +1,7 @@
 #include "engine/text/Markup.h"
 
+#include <array>
+
 #include <charconv>
 
 #include "engine/format/Utf8.h"

@@ -7,6 +7,12 @@
 #include "engine/maths/Maths.h"
 
 namespace Halvix {
+namespace {
+
+/// A stored count above this is damage, and adding such counts up could overflow.
+constexpr int MostVideosInAnHour = 100'000;
+
+}  // namespace
 
 void VideoRewardHistory::TrackingWindow::Describe(Engine::Type<TrackingWindow>& type) {
     type.Field("EpochHour", &TrackingWindow::epochHour)
@@ -24,6 +30,9 @@ VideoRewardHistory::VideoRewardHistory(SaveGameManager& saveGame) {
     } catch (const JsonError&) {
         // The history is updated just before a video's reward is given, which it must not prevent.
     }
+    std::erase_if(windows, [](const TrackingWindow& window) {
+        return window.epochHour < 0 || window.rewardedCount < 0 || window.rewardedCount > MostVideosInAnHour;
+    });
 }
 
 void VideoRewardHistory::Add(int currentHour, SaveGameManager& saveGame) {

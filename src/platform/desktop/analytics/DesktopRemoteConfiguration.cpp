@@ -18,7 +18,9 @@ void DesktopRemoteConfiguration::Fetch() {
 void DesktopRemoteConfiguration::Read() {
     content = ReadLocalFile(path).value_or("");
     values.clear();
-    const auto json = nlohmann::json::parse(content, nullptr, false);
+    // Writing a value out again takes stack for each level.
+    const auto shallow = [](int depth, auto, const auto&) { return depth <= 64; };
+    const auto json = nlohmann::json::parse(content, shallow, false);
     if (!json.is_object()) return;
     for (const auto& [key, value] : json.items()) {
         if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
