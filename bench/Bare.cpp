@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -50,9 +51,19 @@ int main(int count, char** arguments) {
     if (count != 3) return 2;
     const int triangles = std::atoi(arguments[1]);
 
+    // In so small a heap, the driver's scratch memory would go back to the system after every frame. Fetching
+    // it again can take longer than the drawing, which would flatter the game.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+
     SDL_Init(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    for (const SDL_GLattr channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, windowWidth, windowHeight, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) {
         std::fprintf(stderr, "lanes_bare: %s\n", SDL_GetError());

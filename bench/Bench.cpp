@@ -6,34 +6,16 @@
 
 #include <cstdlib>
 
+#include "Allocations.h"
 #include "Measures.h"
 #include "Session.h"
 #include "app/Boot.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/window/FrameLoop.h"
 #include "engine/window/Window.h"
-
-namespace {
-
-thread_local long allocations = 0;
-
-}  // namespace
-
-// Out of line, or the compiler takes malloc and free for a mismatch with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "game/lanes/Alley.h"
 
 namespace Bench {
 namespace {
@@ -54,9 +36,9 @@ double Simulate(int lanes) {
     std::vector<double> counts(seconds * 60);
     const double start = ProcessorSeconds();
     for (double& count : counts) {
-        allocations = 0;
+        allocations = {};
         session.RunFrame();
-        count = static_cast<double>(allocations);
+        count = allocations.all;
     }
     const double cost = (ProcessorSeconds() - start) / seconds;
     if (lanes == busyLanes) Print("allocations_per_frame", Median(counts));
@@ -69,29 +51,44 @@ void MeasureSimulation() {
     Print("lane_scaling", busy / Simulate(1));
 }
 
+void LookAtLane(int lane) {
+    Transform& camera = *Camera::Main()->GetTransform();
+    Vector3 position = camera.Position();
+    position.x = Halvix::Bowling::Alley::Spacing * static_cast<float>(lane);
+    camera.SetPosition(position);
+}
+
 void MeasureDrawing(const std::string& dataFolder) {
     Window window("Bench", WindowSize{windowWidth, windowHeight});
     SDL_GL_SetSwapInterval(0);
     Session session(1, dataFolder);
     session.SaveHighestLevels(busyLanes);
-    session.Start();
-    Transform& camera = *Camera::Main()->GetTransform();
-    camera.SetPosition(camera.Position() + Vector3(12, 0, 0));  // With lanes on both sides.
-    session.RunSeconds(warmUpSeconds);
-
+    Service<AudioSystem>().SetDevice(AudioDevice::OpenSpeakers());
     RenderSystem& renderer = Service<RenderSystem>();
-    renderer.SetOutput(RenderSystem::Output::Window);
+    renderer.SetOutput(RenderSystem::Output::Window);  // From the start, so that the splash's memory counts.
+    session.Start();
+    renderer.SetDrawsEveryFrame(false);
+    session.RunSeconds(warmUpSeconds);
+    renderer.SetDrawsEveryFrame(true);
+
+    constexpr int framesAtEachLane = 180;
     std::vector<double> frames;
+    std::vector<double> counts;
     DrawStatistics most;
-    for (int frame = 0; frame < 1200; ++frame) {
+    for (int frame = 0; frame < busyLanes * framesAtEachLane; ++frame) {
+        if (frame % framesAtEachLane == 0) LookAtLane(frame / framesAtEachLane);
+        allocations = {};
         const double start = WallSeconds();
         session.RunFrame();
         window.Present();
         glFinish();
-        frames.push_back(WallSeconds() - start);
+        const double seconds = WallSeconds() - start;
+        counts.push_back(allocations.byNew);
+        frames.push_back(seconds);
         most.drawCalls = std::max(most.drawCalls, renderer.Statistics().drawCalls);
         most.triangles = std::max(most.triangles, renderer.Statistics().triangles);
     }
+    Print("allocations_per_drawn_frame", Median(counts));
     Print("draw_calls", most.drawCalls);
     Print("triangles", most.triangles);
     Print("frame_ms", 1000 * Median(frames));
@@ -103,6 +100,7 @@ void MeasureStart(const std::string& dataFolder, double launchTime) {
     Window window("Bench", WindowSize{windowWidth, windowHeight});
     Session session(1, dataFolder);
     Runtime& runtime = session.GetRuntime();
+    Service<AudioSystem>().SetDevice(AudioDevice::OpenSpeakers());
     App::Boot(runtime);
     runtime.AddStep(FrameStage::Present, [&, showing = false]() mutable {
         // What went at the end of this frame was still drawn in it.

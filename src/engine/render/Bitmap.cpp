@@ -35,17 +35,22 @@ Bitmap::Bitmap(int width, int height, int channels) : width(width), height(heigh
     bytes.resize(static_cast<std::size_t>(width) * height * channels);
 }
 
+std::optional<PixelRect> Bitmap::AreaOf(std::span<const std::uint8_t> file) {
+    PixelRect area;
+    const bool readable =
+        IsPngOrJpeg(file) &&
+        stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &area.width, &area.height, nullptr);
+    return readable && std::max(area.width, area.height) <= largestSide ? std::optional(area) : std::nullopt;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {
-    const int size = static_cast<int>(file.size());
+    if (!AreaOf(file)) return std::nullopt;
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!IsPngOrJpeg(file) || !stbi_info_from_memory(file.data(), size, &width, &height, &channels) ||
-        std::max(width, height) > largestSide) {
-        return std::nullopt;
-    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(file.data(), size, &width, &height, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4),
+        stbi_image_free);
     if (!pixels) return std::nullopt;
 
     Bitmap bitmap(width, height);

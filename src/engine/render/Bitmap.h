@@ -29,6 +29,8 @@ public:
 
     /// Reads a PNG or JPEG file's bytes.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
+    /// Reads no more of the file than its header.
+    static std::optional<PixelRect> AreaOf(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> EncodePng() const;
     std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;
 

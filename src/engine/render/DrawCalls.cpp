@@ -9,6 +9,10 @@ bool CanShare(const Texture* a, const Texture* b) {
     return !a || !b || a == b;
 }
 
+bool WouldBeSlowedBy(const DrawCall& call, const DrawCall& other) {
+    return call.large && ((other.picture && !call.picture) || (other.glyphs && !call.glyphs));
+}
+
 bool LookAlike(const Material* a, const Material* b) {
     return a == b || (a && b && a->InstancesWith(*b));
 }
@@ -22,6 +26,8 @@ bool DrawCall::Absorb(const DrawCall& next) {
     } else {
         if (clip != next.clip || stencil != next.stencil || depthTest != next.depthTest) return false;
         if (!CanShare(picture, next.picture) || !CanShare(glyphs, next.glyphs)) return false;
+        if (WouldBeSlowedBy(*this, next) || WouldBeSlowedBy(next, *this)) return false;
+        large |= next.large;
         if (!picture) picture = next.picture;
         if (!glyphs) glyphs = next.glyphs;
         desaturated |= next.desaturated;

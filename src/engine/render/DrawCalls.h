@@ -37,6 +37,8 @@ struct DrawCall {
 
     const Texture* picture = nullptr;
     const Texture* glyphs = nullptr;
+    bool large =
+        false;  ///< Covers so many pixels that reading a texture in vain costs more than another call.
     bool desaturated = false;
     bool depthTest = true;
     PixelRect clip;

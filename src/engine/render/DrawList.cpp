@@ -45,17 +45,18 @@ StyledVertex::Style StyleOf(const TriangleBatch& batch, const Texture* texture) 
 /// Where along its axis a gradient starts and ends. The material's rectangle may be measured in another
 /// space than the batch's, as it is for a nested image; the batch's own extent then stands in for it.
 std::pair<float, float> GradientRange(const TriangleBatch& batch, int axis) {
-    const auto [low, high] = std::ranges::minmax(batch.vertices, {}, [&](const BatchVertex& vertex) {
-        return vertex.position[axis];
-    });
+    const auto [low, high] = std::ranges::minmax(
+        batch.vertices, {}, [&](const BatchVertex& vertex) { return vertex.position[axis]; });
     constexpr float slack = 1;
     const float start = batch.material->rectangle[axis];
     const float end = start + batch.material->rectangle[axis + 2];
-    if (end > start && low.position[axis] >= start - slack && high.position[axis] <= end + slack) return {start, end};
+    if (end > start && low.position[axis] >= start - slack && high.position[axis] <= end + slack)
+        return {start, end};
     return {low.position[axis], high.position[axis]};
 }
 
-void AppendVertices(std::vector<StyledVertex>& vertices, const TriangleBatch& batch, StyledVertex::Style style) {
+void AppendVertices(std::vector<StyledVertex>& vertices, const TriangleBatch& batch,
+                    StyledVertex::Style style) {
     const Material* material = batch.material;
     const bool gradient = material && material->gradient;
     const int axis = gradient && material->orientation < 0.5f ? 1 : 0;
@@ -72,6 +73,15 @@ void AppendVertices(std::vector<StyledVertex>& vertices, const TriangleBatch& ba
         vertex.position = batch.transform.MultiplyPoint(vertex.position);
         vertices.push_back({vertex, style});
     }
+}
+
+/// For vertices of the overlay, whose positions are pixels.
+bool IsLarge(std::span<const StyledVertex> vertices, PixelRect screen) {
+    // A share of the screen, so that a larger window takes no more calls.
+    const float largeArea = std::max(100 * 100, screen.width * screen.height / 50);
+    Bounds box(vertices.front().vertex.position, {});
+    for (const StyledVertex& styled : vertices) box.Encapsulate(styled.vertex.position);
+    return 4 * box.extents.x * box.extents.y > largeArea;
 }
 
 }  // namespace
@@ -130,6 +140,7 @@ void DrawList::Add(const TriangleBatch& batch) {
     const auto base = static_cast<std::uint32_t>(result.vertices.size());
     for (const std::uint32_t index : batch.indices) unsortedIndices.push_back(base + index);
     AppendVertices(result.vertices, batch, StyleOf(batch, texture));
+    call.large = !camera && !call.glyphs && IsLarge(std::span(result.vertices).subspan(base), view.area);
     Push(groupKey, call);
 }
 

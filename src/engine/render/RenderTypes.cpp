@@ -13,15 +13,16 @@ namespace Engine {
 namespace {
 
 Ref<Asset> ImportTexture(const std::string& path, const std::string& bytes) {
-    std::optional<Bitmap> pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    if (!pixels) throw ContentError(path, 1, "The picture cannot be read");
-    return New<Texture>(std::move(*pixels));
+    const Ref<Texture> texture = Texture::DecodeLater(bytes);
+    if (!texture) throw ContentError(path, 1, "The picture cannot be read");
+    return texture;
 }
 
 }  // namespace
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<BlobShadow, Camera, DirectionalLight, Material, Mesh, MeshRenderer, RenderTexture, SortingGroup>();
+    types.Add<BlobShadow, Camera, DirectionalLight, Material, Mesh, MeshRenderer, RenderTexture,
+              SortingGroup>();
     types.AddImporter(".png", ImportTexture);
 }
 

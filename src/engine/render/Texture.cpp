@@ -1,7 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <GLES3/gl3.h>
-
 namespace Engine {
 namespace {
 
@@ -16,14 +14,6 @@ PixelRect Union(PixelRect a, PixelRect b) {
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
-// Filtering unmultiplied pixels would bleed the colour of the transparent ones into every edge.
-void Premultiply(std::span<std::uint8_t> pixels) {
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-    }
-}
-
 }  // namespace
 
 Texture::Texture(Bitmap pixels, TextureKind kind) : kind(kind) {
@@ -34,23 +24,51 @@ Texture::Texture(int width, int height, TextureKind kind)
     : Texture(Bitmap(width, height, ChannelsOf(kind)), kind) {}
 
 Ref<Texture> Texture::Decode(std::string_view file) {
-    std::optional<Bitmap> bitmap = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    std::optional<Bitmap> bitmap =
+        Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     return bitmap ? CreateAsset<Texture>(std::move(*bitmap)) : nullptr;
 }
 
+Ref<Texture> Texture::DecodeLater(std::string_view file) {
+    std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    const std::optional<PixelRect> area = Bitmap::AreaOf(bytes);
+    if (!area) return nullptr;
+    const Ref<Texture> texture = New<Texture>();
+    texture->area = *area;
+    texture->encoded = std::move(bytes);
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (pixels.Area() != area) {
+        std::optional<Bitmap> decoded = Bitmap::Decode(encoded);
+        if (!decoded) throw FormatError("The picture " + Name() + " cannot be read");
+        pixels = std::move(*decoded);
+    }
+    return pixels;
+}
+
+void Texture::ForgetPixels() const {
+    if (!encoded.empty()) pixels = {};
+}
+
 void Texture::SetPixels(Bitmap value) {
-    if (value.Channels() != ChannelsOf(kind)) throw ArgumentError("The bitmap does not suit the texture's kind");
+    if (value.Channels() != ChannelsOf(kind))
+        throw ArgumentError("The bitmap does not suit the texture's kind");
+    if (value.Area() != area) storage.reset();
     pixels = std::move(value);
-    changed = pixels.Area();
+    area = changed = pixels.Area();
+    encoded = {};
 }
 
 void Texture::Update(const Bitmap& part, int x, int y) {
+    if (!encoded.empty()) SetPixels(Pixels());
     pixels.Paste(part, x, y);
     changed = Union(changed, {x, y, part.Width(), part.Height()});
 }
 
 Colour Texture::Sample(Vector2 uv) const {
-    if (pixels.Area().Empty()) return Colour::Clear();
+    if (Pixels().Area().Empty()) return Colour::Clear();
     const auto inside = [&](float place, int size) {
         const float wrapped = wrap == TextureWrap::Repeat ? Maths::Repeat(place, size) : place;
         return Maths::Clamp(Maths::FloorToInt(wrapped), 0, size - 1);
@@ -66,45 +84,19 @@ Colour Texture::Sample(Vector2 uv) const {
 }
 
 void Texture::Bind(bool onMesh) const {
-    if (!name) name = GlName(GlName::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, name.Id());
-    if (pixels.Area().Empty()) return;
-    if (!changed.Empty()) Upload();
-
-    const bool useMipmaps = mipmapped || onMesh;
-    if (useMipmaps && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    const GLint edge = onMesh || wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
-}
-
-void Texture::Upload() const {
-    const int channels = pixels.Channels();
-    const GLenum format = channels == 4 ? GL_RGBA : GL_RED;
-    if (uploaded != pixels.Area()) {
-        uploaded = changed = pixels.Area();
-        glTexImage2D(GL_TEXTURE_2D, 0, channels == 4 ? GL_RGBA8 : GL_R8, uploaded.width, uploaded.height, 0,
-                     format, GL_UNSIGNED_BYTE, nullptr);
+    const bool needsMipmaps = mipmapped || onMesh;
+    if (!storage || (needsMipmaps && !hasMipmaps)) {
+        storage.emplace(area, ChannelsOf(kind), needsMipmaps ? TextureStorage::MostLevels : 1);
+        hasMipmaps = needsMipmaps;
+        changed = area;
     }
+    storage->Bind(onMesh || wrap == TextureWrap::Repeat);
+    if (changed.Empty()) return;
 
-    // In strips, so that a large atlas is never in memory a third time.
-    constexpr int stripRows = 128;
-    std::vector<std::uint8_t> strip;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int y = changed.y, top = y + changed.height; y < top; y += stripRows) {
-        const int rows = std::min(stripRows, top - y);
-        strip.clear();
-        for (int row = y; row < y + rows; ++row) {
-            const std::uint8_t* first = &pixels.Row(row)[changed.x * channels];
-            strip.insert(strip.end(), first, first + changed.width * channels);
-        }
-        if (channels == 4) Premultiply(strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, y, changed.width, rows, format, GL_UNSIGNED_BYTE,
-                        strip.data());
-    }
+    if (hasMipmaps) changed = area;
+    storage->Upload(Pixels(), changed, changed.x, changed.y);
     changed = {};
-    hasMipmaps = false;
+    ForgetPixels();
 }
 
 }  // namespace Engine

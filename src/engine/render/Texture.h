@@ -2,7 +2,7 @@
 
 #include "engine/maths/Vector2.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/gl/GlName.h"
+#include "engine/render/gl/TextureStorage.h"
 #include "engine/scene/Asset.h"
 
 namespace Engine {
@@ -12,8 +12,8 @@ namespace Engine {
 enum class TextureKind { Colour, Coverage, DistanceField };
 enum class TextureWrap { Clamp, Repeat };
 
-/// A picture that can be drawn, with (0, 0) at its bottom left. Its pixels stay in memory, and what has
-/// changed of them goes to the graphics driver when it is next drawn, so it needs no window.
+/// A picture that can be drawn, with (0, 0) at its bottom left. It keeps its pixels or their file, and what
+/// has changed goes to the graphics driver when it is next drawn, so it needs no window.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -23,9 +23,12 @@ public:
 
     /// From the bytes of a PNG or JPEG file; empty when they are neither.
     static Ref<Texture> Decode(std::string_view file);
+    /// For the content loader: keeps the file, and decodes it when the pixels are needed. Damage past the
+    /// header is a FormatError then.
+    static Ref<Texture> DecodeLater(std::string_view file);
 
-    virtual int Width() const { return pixels.Width(); }
-    virtual int Height() const { return pixels.Height(); }
+    virtual int Width() const { return area.width; }
+    virtual int Height() const { return area.height; }
     Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
     TextureKind Kind() const { return kind; }
 
@@ -34,7 +37,9 @@ public:
     /// Whether smaller copies are kept for drawing it at under half its size. A mesh always uses them.
     void SetMipmapped(bool value) { mipmapped = value; }
 
-    const Bitmap& Pixels() const { return pixels; }
+    const Bitmap& Pixels() const;
+    /// Frees the pixels, if they can be decoded again.
+    void ForgetPixels() const;
     /// The size may differ from the old one.
     void SetPixels(Bitmap value);
     /// Replaces a part, whose bottom left corner is at (x, y).
@@ -46,15 +51,14 @@ public:
     virtual void Bind(bool onMesh) const;
 
 private:
-    void Upload() const;
-
-    Bitmap pixels;
+    PixelRect area;
+    std::vector<std::uint8_t> encoded;
+    mutable Bitmap pixels;
     TextureKind kind = TextureKind::Colour;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmapped = false;
 
-    mutable GlName name;
-    mutable PixelRect uploaded;
+    mutable std::optional<TextureStorage> storage;
     mutable PixelRect changed;
     mutable bool hasMipmaps = false;
 };

@@ -46,7 +46,8 @@ struct Stencil {
 
 /// Unlit, two-sided, blended triangles that are made afresh for a frame: UI, text, particles and trails.
 /// Consecutive batches share a draw call as long as their clip and stencil are the same and they need no
-/// more than one colour texture and one glyph texture between them, whatever their materials are.
+/// more than one colour texture and one glyph texture between them, whatever their materials are. A large
+/// batch of the overlay shares only with those that need no other texture than its own.
 struct TriangleBatch {
     std::span<const BatchVertex> vertices;
     std::span<const std::uint32_t> indices;

@@ -29,7 +29,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyph,
     auto place = packer ? packer->Take(pixels.Width(), pixels.Height()) : std::nullopt;
     if (!place) {
         page = CreateAsset<Texture>(PageSide, PageSide, TextureKind::DistanceField);
-        place = packer.emplace(PageSide).Take(pixels.Width(), pixels.Height());
+        place = packer.emplace(PageSide, PageSide).Take(pixels.Width(), pixels.Height());
     }
     page->Update(pixels, place->x, place->y);
 

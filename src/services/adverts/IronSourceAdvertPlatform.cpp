@@ -25,10 +25,13 @@ AdvertFormat FormatOf(AdType type) {
     }
 }
 
-std::string PlacementOrDefault(AdType type, const std::string& placement) {
+const std::string& PlacementOrDefault(AdType type, const std::string& placement) {
+    static const std::string banner = "DefaultBanner";
+    static const std::string interstitial = "DefaultInterstitial";
+    static const std::string video = "DefaultRewardedVideo";
     if (!placement.empty()) return placement;
-    if (type == AdType::Banner) return "DefaultBanner";
-    return type == AdType::Interstitial ? "DefaultInterstitial" : "DefaultRewardedVideo";
+    if (type == AdType::Banner) return banner;
+    return type == AdType::Interstitial ? interstitial : video;
 }
 
 [[noreturn]] void Refuse(AdType type, const char* reason) {
@@ -144,9 +147,9 @@ bool IronSourceAdvertPlatform::DisplayingAdOfType(AdType type) const {
 
 bool IronSourceAdvertPlatform::IsAdOfTypeCapped(AdType type, const std::string& placement,
                                                 std::function<void()> uncappedAction) {
-    UncappedAction check{{}, FormatOf(type), PlacementOrDefault(type, placement), std::move(uncappedAction)};
-    if (!Sdk().PlacementCapped(check.format, check.placement)) return false;
-    if (check.complete) uncappedActionList.push_back(std::move(check));
+    const std::string& name = PlacementOrDefault(type, placement);
+    if (!Sdk().PlacementCapped(FormatOf(type), name)) return false;
+    if (uncappedAction) uncappedActionList.push_back({{}, FormatOf(type), name, std::move(uncappedAction)});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "services/purchases/IapManager.h"
 
+#include <fmt/format.h>
+
 #include "data/application/ApplicationHelper.h"
 #include "data/save/SaveGameManager.h"
 #include "data/scenes/SceneInitialiser.h"
@@ -110,7 +112,10 @@ bool IapManager::IsProductConsumable(const std::string& id) const {
 }
 
 bool IapManager::HasPurchasedNonConsumable(const std::string& id) const {
-    return GetSaveGameManager()->GetBoolean(NonConsumableKeyPrefix + id);
+    // This is asked in every frame, so the key stays off the heap.
+    fmt::memory_buffer key;
+    fmt::format_to(fmt::appender(key), "{}{}", NonConsumableKeyPrefix, id);
+    return GetSaveGameManager()->GetBoolean({key.data(), key.size()});
 }
 
 bool IapManager::PurchaseProduct(const std::string& id, CompletionAction completionAction,

@@ -72,6 +72,18 @@ TEST_F(TriangleBatchTest, SpritesGlyphsAndMaterialsShareOneDrawCall) {
     EXPECT_EQ(Service<RenderSystem>().Statistics().drawCalls, 1);
 }
 
+TEST_F(TriangleBatchTest, ALargeBatchIsSparedTheTexturesOfItsNeighbours) {
+    const Ref<Texture> sprite = CreateAsset<Texture>(RedBelowClear());
+    const Ref<Texture> glyphs = Ramp(TextureKind::DistanceField);
+    Fill({0, 0, 10, 10}, {.texture = glyphs.Get()});
+    Fill({0, 0, 200, 200}, {.texture = sprite.Get()});
+    Fill({0, 0, 10, 10}, {.texture = sprite.Get()});
+    Fill({0, 0, 10, 10}, {.texture = glyphs.Get()});
+    Fill({0, 0, 10, 10}, {.texture = sprite.Get()});
+    TakePicture();
+    EXPECT_EQ(Service<RenderSystem>().Statistics().drawCalls, 3);
+}
+
 TEST_F(TriangleBatchTest, AChangedTextureIsDrawnAsItNowIs) {
     const Ref<Texture> texture = Ramp(TextureKind::Coverage);
     Fill({0, 0, 100, 100}, {.texture = texture.Get()});

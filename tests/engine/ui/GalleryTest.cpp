@@ -191,7 +191,7 @@ TEST_P(GalleryTest, EverythingIsDrawnUprightAndInOrder) {
         Probe(picture, RectTransform::WorldToScreen(Named("Ball")->GetTransform()->Position(), camera));
     EXPECT_GT(ball.r, 2 * ball.g);
     EXPECT_GT(CountPixels(picture, Hex("#7000c0")), picture.Width());
-    EXPECT_LE(Service<RenderSystem>().Statistics().drawCalls, 12);
+    EXPECT_LE(Service<RenderSystem>().Statistics().drawCalls, 20);
 }
 
 TEST_P(GalleryTest, TouchesChangeThePicture) {

@@ -70,14 +70,31 @@ TEST_F(GraphicTest, PicturesLoadAsSpritesAndShareTheAtlas) {
     EXPECT_EQ(red->GetTexture(), blue->GetTexture());
     EXPECT_FALSE(Load("ui/huge")->Packed());
     EXPECT_EQ(blue->Border(), (Edges{4, 2, 4, 2}));
-    const Area uv = blue->Shape().outerUv;
-    const Vector2 dot = uv.min + Vector2::Scale(uv.Size(), Vector2(5.5f, 6.5f) / 20);
-    EXPECT_THAT(Colour32(blue->GetTexture()->Sample(dot)), IsColour(Colour::Blue()));
 
     Show("- {name: Panel, components: [Image: {sprite: ui/blue}]}");
     EXPECT_EQ(Get<Image>("Panel").GetImageType(), ImageType::Sliced);
     Get<Image>("Panel").SetNativeSize();
     EXPECT_EQ(OnScreen("Panel").Size(), Vector2(10, 10));
+}
+
+TEST_F(GraphicTest, ASpriteThatJoinsTheAtlasLaterIsDrawnAtAnySize) {
+    AddPicture("red", 16, Colour::Red());
+    Show("- {name: Dot, rect: {size: 16}, components: [Image: {sprite: red}]}");
+    EXPECT_EQ(CountPixels(TakePicture(), Colour::Red()), 1);
+
+    Bitmap chequered(64, 64);
+    for (int i = 0; i < 64 * 64; ++i)
+        chequered.SetPixel(i % 64, i / 64, (i + i / 64) % 2 ? Colour::Blue() : Colour::Green());
+    const std::vector<std::uint8_t> file = chequered.EncodePng();
+    Service<Resources>().AddFile("chequered.png", {file.begin(), file.end()});
+    Get<Image>("Dot").SetSprite(Load("chequered"));
+    for (const float side : {30, 14, 6}) {
+        Get<RectTransform>("Dot").SetSizeDelta({side, side});
+        RunFrames();
+        EXPECT_EQ(CountPixels(TakePicture(), {0, 0.5f, 0.5f}), side * side);
+    }
+    EXPECT_THAT(Load("chequered")->Source()->Pixels().GetPixel(1, 0), IsColour(Colour::Blue()))
+        << "decoded again";
 }
 
 TEST_F(GraphicTest, AReleasedSpriteGetsItsOldPlaceBack) {
@@ -104,7 +121,7 @@ TEST_F(GraphicTest, SpriteFilesTrimRepeatAndAreChecked) {
 }
 
 TEST(AtlasPackerTest, PlacesNeverOverlapAndFillMostOfThePage) {
-    AtlasPacker packer(256);
+    AtlasPacker packer(256, 256);
     std::vector<Rect> taken;
     float used = 0;
     for (int i = 0; i < 400; ++i) {

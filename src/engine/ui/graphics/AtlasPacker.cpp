@@ -6,12 +6,12 @@ namespace Engine {
 
 std::optional<AtlasPacker::Place> AtlasPacker::Take(int width, int height) {
     std::optional<Place> best;
-    for (auto first = skyline.begin(); first != skyline.end() && first->x + width <= side; ++first) {
+    for (auto first = skyline.begin(); first != skyline.end() && first->x + width <= pageWidth; ++first) {
         int y = 0;
         for (auto ledge = first; ledge != skyline.end() && ledge->x < first->x + width; ++ledge) {
             y = std::max(y, ledge->y);
         }
-        if (y + height <= side && (!best || y < best->y)) best = Place{first->x, y};
+        if (y + height <= pageHeight && (!best || y < best->y)) best = Place{first->x, y};
     }
     if (best) Raise({best->x, best->y + height, width});
     return best;

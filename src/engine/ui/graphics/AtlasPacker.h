@@ -5,14 +5,14 @@
 
 namespace Engine {
 
-/// Finds room for rectangles on a square page, one at a time, by keeping the outline of what is placed.
+/// Finds room for rectangles on a page, one at a time, by keeping the outline of what is placed.
 class AtlasPacker {
 public:
     struct Place {
         int x, y;
     };
 
-    explicit AtlasPacker(int side) : side(side), skyline{{0, 0, side}} {}
+    AtlasPacker(int width, int height) : pageWidth(width), pageHeight(height), skyline{{0, 0, width}} {}
 
     /// The lowest free place, or nothing when the page has no room.
     std::optional<Place> Take(int width, int height);
@@ -24,7 +24,8 @@ private:
 
     void Raise(const Ledge& top);
 
-    int side;
+    int pageWidth;
+    int pageHeight;
     std::vector<Ledge> skyline;  ///< From left to right, without gaps.
 };
 

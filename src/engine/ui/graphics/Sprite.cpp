@@ -43,8 +43,8 @@ void Sprite::Describe(Type<Sprite>& type) {
         .Field("trim", &Sprite::trim);
 }
 
-Ref<Sprite> Sprite::Create(const Ref<Texture>& texture, std::optional<Rect> part, Vector2 pivot, float pixelsPerUnit,
-                           Edges border) {
+Ref<Sprite> Sprite::Create(const Ref<Texture>& texture, std::optional<Rect> part, Vector2 pivot,
+                           float pixelsPerUnit, Edges border) {
     const Ref<Sprite> sprite = CreateAsset<Sprite>(texture);
     sprite->part = part;
     sprite->pivot = pivot;
@@ -57,14 +57,17 @@ Ref<Sprite> Sprite::Create(const Ref<Texture>& texture, std::optional<Rect> part
 void Sprite::HandleLoaded() {
     if (!source) throw ArgumentError("A sprite needs a texture");
     const Rect own = Rectangle();
-    if (own.Intersection({{}, source->Size()}) != own) throw ArgumentError("The rectangle is outside the picture");
+    if (own.Intersection({{}, source->Size()}) != own)
+        throw ArgumentError("The rectangle is outside the picture");
     if (border.Horizontal() > own.width || border.Vertical() > own.height) {
         throw ArgumentError("The border is larger than the sprite");
     }
     if (wrap == TextureWrap::Repeat) source->SetWrap(wrap);
 }
 
-Rect Sprite::Rectangle() const { return part ? *part : Rect({}, source->Size()); }
+Rect Sprite::Rectangle() const {
+    return part ? *part : Rect({}, source->Size());
+}
 
 const Ref<Texture>& Sprite::GetTexture() {
     Shape();
@@ -84,6 +87,7 @@ void Sprite::Place() {
         if (trim && border == Edges{}) padding = TransparentMargin(source->Pixels(), PixelsOf(whole));
         if (const auto slot = Service<SpriteAtlas>().Add(source->Pixels(), PixelsOf(padding.Inside(whole)))) {
             page = slot->page;
+            source->ForgetPixels();
             whole = {slot->corner - Vector2(padding.left, padding.bottom), whole.Size()};
         }
     }

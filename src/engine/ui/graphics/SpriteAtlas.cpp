@@ -3,22 +3,25 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/render/Texture.h"
+#include "engine/render/AtlasTexture.h"
 
 namespace Engine {
 namespace {
 
 /// The edge pixels are repeated this far out, and places are multiples of it, so that neighbours do not
 /// bleed into a sprite that is drawn at down to an eighth of its size.
-constexpr int Gutter = 8;
+constexpr int Gutter = AtlasTexture::Grid;
 
-int FramedLength(int length) { return (length + 3 * Gutter - 1) / Gutter * Gutter; }
+int FramedLength(int length) {
+    return (length + 3 * Gutter - 1) / Gutter * Gutter;
+}
 
 Bitmap Framed(const Bitmap& picture, const PixelRect& part) {
     constexpr int bytes = 4;
     Bitmap framed(FramedLength(part.width), FramedLength(part.height));
     for (int y = 0; y < framed.Height(); ++y) {
-        const std::uint8_t* from = &picture.Row(part.y + std::clamp(y - Gutter, 0, part.height - 1))[part.x * bytes];
+        const std::uint8_t* from =
+            &picture.Row(part.y + std::clamp(y - Gutter, 0, part.height - 1))[part.x * bytes];
         std::uint8_t* to = framed.Row(y).data();
         std::memcpy(to + Gutter * bytes, from, part.width * bytes);
         for (int x = 0; x < Gutter; ++x) std::memcpy(to + x * bytes, from, bytes);
@@ -32,11 +35,13 @@ Bitmap Framed(const Bitmap& picture, const PixelRect& part) {
 }  // namespace
 
 std::optional<SpriteAtlas::Slot> SpriteAtlas::Add(const Bitmap& picture, const PixelRect& part) {
-    const bool fits = FramedLength(std::max(part.width, part.height)) <= PageSide;
-    if (part.Empty() || !fits || part.width * part.height > MostPixels || picture.Channels() != 4) return std::nullopt;
+    const bool fits = FramedLength(part.width) <= PageWidth && FramedLength(part.height) <= PageHeight;
+    if (part.Empty() || !fits || part.width * part.height > MostPixels || picture.Channels() != 4)
+        return std::nullopt;
 
     const Bitmap framed = Framed(picture, part);
-    const std::string_view pixels(reinterpret_cast<const char*>(framed.Bytes().data()), framed.Bytes().size());
+    const std::string_view pixels(reinterpret_cast<const char*>(framed.Bytes().data()),
+                                  framed.Bytes().size());
     Slot& slot = slots[{framed.Width(), std::hash<std::string_view>()(pixels)}];
     if (!slot.page) slot = Store(framed);
     return slot;
@@ -44,12 +49,9 @@ std::optional<SpriteAtlas::Slot> SpriteAtlas::Add(const Bitmap& picture, const P
 
 SpriteAtlas::Slot SpriteAtlas::Store(const Bitmap& framed) {
     for (std::size_t i = 0;; ++i) {
-        if (i == pages.size()) {
-            pages.push_back({CreateAsset<Texture>(PageSide, PageSide)});
-            pages.back().texture->SetMipmapped(true);
-        }
+        if (i == pages.size()) pages.push_back({CreateAsset<AtlasTexture>(PageWidth, PageHeight)});
         if (const auto place = pages[i].packer.Take(framed.Width(), framed.Height())) {
-            pages[i].texture->Update(framed, place->x, place->y);
+            pages[i].texture->Add(framed, place->x, place->y);
             return {pages[i].texture, Vector2(place->x + Gutter, place->y + Gutter)};
         }
     }

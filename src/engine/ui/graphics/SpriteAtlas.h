@@ -11,13 +11,15 @@
 
 namespace Engine {
 
+class AtlasTexture;
 class Texture;
 
 /// The pages that sprites share; a runtime service. Nothing leaves a page, but equal pixels get the same
 /// place, so sprites that are released and loaded again do not fill it.
 class SpriteAtlas {
 public:
-    static constexpr int PageSide = 2048;
+    static constexpr int PageWidth = 2048;
+    static constexpr int PageHeight = 1024;
     /// Anything larger would crowd out the rest and is better off in a texture of its own.
     static constexpr int MostPixels = 640 * 640;
 
@@ -31,8 +33,8 @@ public:
 
 private:
     struct Page {
-        Ref<Texture> texture;
-        AtlasPacker packer{PageSide};
+        Ref<AtlasTexture> texture;
+        AtlasPacker packer{PageWidth, PageHeight};
     };
 
     Slot Store(const Bitmap& framed);
