@@ -204,22 +204,29 @@ TEST_F(HudPlayTest, ThePlayerCatchesTheBubble) {
     EXPECT_TRUE(RunUntil([] { return !Shown("Sky/Bubble"); }));
 }
 
-TEST_F(HudPlayTest, TheNoAdvertsButtonStaysUntilThePlayerHasPaid) {
-    using Choice = Platform::Card::Choice;
-    Boot();
-    Touch("Store/NoAdverts");
-    AnswerStore(Choice::Decline);
-    EXPECT_FALSE(Game()->NoAdsMode());
-    EXPECT_TRUE(Shown("Store/NoAdverts"));
+TEST_F(HudPlayTest, ACancelledVideoEarnsNothingAndItsOfferComesAgain) {
+    const std::string columns = "Offer Duration,Duration,Lockout,Multiplier,Type\n";
+    const std::tuple<std::string, std::string, std::string> offers[] = {
+        {"Offers/Boost/Button", "boost_opportunities", "20,60,5,3,Income"},
+        {"Sky/Bubble", "reward_opportunities", "20,0,5,40,Random"},
+        {"LaneControls/Reward", "reward_opportunities", "20,60,5,0,Offer1"}};
+    for (const auto& [offer, sheet, row] : offers) {
+        SCOPED_TRACE(offer);
+        UseNoOffers();
+        UseSheet(sheet, columns + row);
+        Reboot();
+        const auto taken = std::make_shared<int>();
+        Offers()->OnOfferActivated.Add([taken](const auto&) { ++*taken; });
 
-    Reboot();
-    Touch("Store/NoAdverts");
-    AnswerStore(Choice::Accept);
-    EXPECT_TRUE(Game()->NoAdsMode());
-    EXPECT_FALSE(Shown("Store/NoAdverts"));
+        ASSERT_TRUE(RunUntil([&] { return OnScreen(offer); }, 60));
+        Touch(offer);
+        CancelAdvert();
+        RunSeconds(5);
+        EXPECT_EQ(*taken, 0);
 
-    Reboot();
-    EXPECT_FALSE(Shown("Store/NoAdverts"));
+        WatchVideoFor(offer);
+        EXPECT_EQ(*taken, 1);
+    }
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ TEST_F(ComingBack, AndWatchingAVideo) {
     EXPECT_NEAR(Paid(), earned * Game()->OfflineAdvertMultiplier(), Penny);
 }
 
+TEST_F(ComingBack, AndCuttingTheVideoShortPaysThePlainEarnings) {
+    const double earned = ComeBackAfterAnHour();
+    Touch("Bonuses/Video");
+    TouchCard(Choice::Decline);
+    Touch("OfflineTotal/Content/Collect");
+    EXPECT_TRUE(Goes("Dialogs/OfflineTotal"));
+    EXPECT_NEAR(Paid(), earned, Penny);
+}
+
 TEST_F(ComingBack, AndSpendingGems) {
     const double earned = ComeBackAfterAnHour();
     const double price = std::stod(TextOf("Gems/Price/Label"));

@@ -78,6 +78,27 @@ TEST_F(SwitchedOffDialogs, ALevelUpTellsOfTheNextWorld) {
     EXPECT_TRUE(Goes("Dialogs/Unlocks"));
 }
 
+TEST_F(SwitchedOffDialogs, ALevelUpTellsOfMoreDecor) {
+    UseSheet("unlocks", "Type,Lockout,Level Interval\nOrnament,0,0\n");
+    Boot();
+    PassSeconds(3600);
+    LevelUp();
+    See("Dialogs/Unlocks");
+    EXPECT_TRUE(Shown("Unlocks/Content/Message"));
+    EXPECT_FALSE(Shown("Unlocks/Content/World"));
+}
+
+TEST_F(SwitchedOffDialogs, ComingBackOffersNoManagerWhereNoneIsSold) {
+    options.manager = false;
+    Boot();
+    EXPECT_FALSE(Shown("Manager/ForSale/Button"));
+    GoAway(3600);
+    See("Dialogs/Offline");
+    EXPECT_FALSE(Shown("Offline/Content/Manager"));
+    Touch("Offline/Content/Collect");
+    EXPECT_TRUE(Goes("Dialogs/Offline"));
+}
+
 TEST_F(SwitchedOffDialogs, RequestsAreAnswered) {
     Boot();
     std::vector<bool> answers;
