@@ -10,13 +10,14 @@ namespace {
 
 using Engine::ArgumentError;
 
-constexpr int shortestSide = 16;
-constexpr int longestSide = 8192;
+constexpr int ShortestSide = 16;
+constexpr int LongestSide = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
     int side = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    const bool valid = error == std::errc() && end == text.end() && side >= shortestSide && side <= longestSide;
+    const bool valid =
+        error == std::errc() && end == text.end() && side >= ShortestSide && side <= LongestSide;
     return valid ? std::optional(side) : std::nullopt;
 }
 
@@ -25,7 +26,8 @@ Engine::WindowSize ParseSize(std::string_view text) {
     const std::optional<int> width = ParseSide(text.substr(0, cross));
     const std::optional<int> height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1));
     if (!width || !height) {
-        throw ArgumentError(fmt::format("--size takes WxH, each from {} to {}, not '{}'", shortestSide, longestSide, text));
+        throw ArgumentError(
+            fmt::format("--size takes WxH, each from {} to {}, not '{}'", ShortestSide, LongestSide, text));
     }
     return {*width, *height};
 }

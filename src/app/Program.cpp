@@ -14,8 +14,8 @@ namespace {
 
 using namespace Engine;
 
-constexpr int cannotRun = 1;
-constexpr int badOption = 2;
+constexpr int CannotRun = 1;
+constexpr int BadOption = 2;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "lanes: %s\n", message.c_str());
@@ -25,14 +25,15 @@ std::string ContentFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
 }
 
-/// The game switches the log off, but an error should still leave a trace: once, though it recurs every frame.
+/// The game switches the log off, but an error should still leave a trace: once, though it recurs every
+/// frame.
 void PrintErrors(Runtime& runtime) {
-    runtime.ErrorWasReported.Add(
-        [&log = runtime.Get<Log>(), printed = std::set<std::string>()](const std::exception_ptr& error) mutable {
-            constexpr std::size_t mostPrinted = 100;
-            if (log.Enabled() || printed.size() == mostPrinted) return;
-            if (const auto [message, fresh] = printed.insert(MessageOf(error)); fresh) Complain(*message);
-        });
+    runtime.ErrorWasReported.Add([&log = runtime.Get<Log>(), printed = std::set<std::string>()](
+                                     const std::exception_ptr& error) mutable {
+        constexpr std::size_t mostPrinted = 100;
+        if (log.Enabled() || printed.size() == mostPrinted) return;
+        if (const auto [message, fresh] = printed.insert(MessageOf(error)); fresh) Complain(*message);
+    });
 }
 
 void Play(const Options& options) {
@@ -58,7 +59,7 @@ int RunProgram(std::span<const std::string> arguments) {
         options = Options::Parse(arguments);
     } catch (const ArgumentError& error) {
         Complain(std::string(error.what()) + " (see --help)");
-        return badOption;
+        return BadOption;
     }
     if (options.help) {
         std::fputs(Options::Usage().c_str(), stdout);
@@ -70,7 +71,7 @@ int RunProgram(std::span<const std::string> arguments) {
         return 0;
     } catch (const std::exception& error) {
         Complain(error.what());
-        return cannotRun;
+        return CannotRun;
     }
 }
 

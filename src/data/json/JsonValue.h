@@ -26,4 +26,8 @@ struct JsonValue {
     bool operator==(const JsonValue&) const = default;
 };
 
+// Makes clang complete the recursive type from here. Starting from a JsonObject, it needs the entry inside
+// itself.
+static_assert(requires { JsonValue{}; });
+
 }  // namespace Halvix

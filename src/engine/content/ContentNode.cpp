@@ -9,17 +9,17 @@ namespace Engine {
 namespace {
 
 /// An alias can name the node that holds it, which would never end.
-constexpr int maximumDepth = 200;
+constexpr int MaximumDepth = 200;
 /// Aliases of aliases multiply, so that ten lines could fill the memory.
-constexpr int maximumNodes = 200'000;
+constexpr int MaximumNodes = 200'000;
 
 ContentNode Convert(const YAML::Node& yaml, const std::shared_ptr<const std::string>& file, int line,
                     int depth, int& count) {
     ContentNode node;
     node.file = file;
     node.line = yaml.IsNull() ? line : yaml.Mark().line + 1;
-    if (depth > maximumDepth) node.Complain("This is nested too deeply");
-    if (++count > maximumNodes) node.Complain("This file holds too many values");
+    if (depth > MaximumDepth) node.Complain("This is nested too deeply");
+    if (++count > MaximumNodes) node.Complain("This file holds too many values");
 
     if (yaml.IsScalar()) {
         node.kind = ContentNode::Kind::Scalar;

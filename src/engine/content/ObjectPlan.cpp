@@ -13,11 +13,11 @@ namespace Engine {
 
 namespace {
 
-constexpr int maximumTemplateDepth = 32;
+constexpr int MaximumTemplateDepth = 32;
 
 void CheckKeys(const ContentNode& object, bool isFile) {
-    static constexpr std::array keys{"name",  "template", "active",     "tag",      "layer",    "position",
-                                     "rotation", "scale", "rect", "components", "children", "overrides"};
+    static constexpr std::array keys{"name",     "template", "active", "tag",        "layer",    "position",
+                                     "rotation", "scale",    "rect",   "components", "children", "overrides"};
     for (const ContentNode& entry : object.Entries()) {
         const bool ofFile = isFile && (entry.key == "assets" || entry.key == "uses");
         if (!ofFile && std::ranges::find(keys, entry.key) == keys.end()) {
@@ -41,7 +41,7 @@ void ObjectPlan::Add(const PlanLayer& layer, TemplateFinder findTemplate, int de
 
     if (const ContentNode* base = node.Find("template")) {
         if (!layers.empty()) base->Complain("An override cannot change an object's template");
-        if (depth >= maximumTemplateDepth) base->Complain("This template contains itself");
+        if (depth >= MaximumTemplateDepth) base->Complain("This template contains itself");
         ContentFile& file = findTemplate(*base, *layer.file);
         name = file.Stem();
         Add({&file.Document(), &file, this}, findTemplate, depth + 1);
@@ -58,7 +58,8 @@ void ObjectPlan::Add(const PlanLayer& layer, TemplateFinder findTemplate, int de
         }
     }
     if (const ContentNode* overrides = node.Find("overrides")) {
-        for (const ContentNode& entry : overrides->Entries()) Descendant(entry).Add(within(entry), findTemplate, depth);
+        for (const ContentNode& entry : overrides->Entries())
+            Descendant(entry).Add(within(entry), findTemplate, depth);
     }
 }
 
@@ -66,7 +67,8 @@ void ObjectPlan::AddComponents(const PlanLayer& list) {
     // The n-th entry of a type overrides the n-th such component of the earlier layers, if there is one.
     std::vector<bool> overridden(components.size());
     for (const ContentNode& item : list.node->Items()) {
-        if (!item.IsScalar() && item.Entries().size() != 1) item.Complain("A component is one type and its fields");
+        if (!item.IsScalar() && item.Entries().size() != 1)
+            item.Complain("A component is one type and its fields");
         const TypeInfo& type = RequireType(item.IsScalar() ? item.scalar : item.children[0].key, item);
         const PlanLayer layer{item.IsScalar() ? &item : &item.children[0], list.file, list.root};
         if (type.DerivesFrom(TypeOf<Transform>())) {
@@ -79,7 +81,8 @@ void ObjectPlan::AddComponents(const PlanLayer& list) {
         std::size_t index = 0;
         while (index < overridden.size() && (overridden[index] || components[index].type != &type)) ++index;
         if (index < overridden.size()) overridden[index] = true;
-        ComponentPlan& component = index < overridden.size() ? components[index] : components.emplace_back(ComponentPlan{&type});
+        ComponentPlan& component =
+            index < overridden.size() ? components[index] : components.emplace_back(ComponentPlan{&type});
         component.layers.push_back(layer);
     }
 }
@@ -91,7 +94,8 @@ void ObjectPlan::RequireTransform(const TypeInfo& type) {
 ObjectPlan& ObjectPlan::Descendant(const ContentNode& entry) {
     ObjectPlan* plan = this;
     for (const std::string& step : Strings::Split(entry.key, '/')) {
-        const auto found = std::ranges::find(plan->children, step, [](const auto& child) { return child->name; });
+        const auto found =
+            std::ranges::find(plan->children, step, [](const auto& child) { return child->name; });
         if (found == plan->children.end()) entry.Complain("There is no child " + entry.key + " to override");
         plan = found->get();
     }

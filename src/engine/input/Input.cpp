@@ -5,13 +5,14 @@
 namespace Engine {
 namespace {
 
-constexpr float repeatedTapSeconds = 0.3f;
-constexpr float repeatedTapPixels = 40;
+constexpr float RepeatedTapSeconds = 0.3f;
+constexpr float RepeatedTapPixels = 40;
 
 }  // namespace
 
 Input::Input(Runtime& runtime) {
-    runtime.AddStep(FrameStage::Input, [this, &runtime] { BeginFrame(runtime.Get<Time>().UnscaledDeltaTime()); });
+    runtime.AddStep(FrameStage::Input,
+                    [this, &runtime] { BeginFrame(runtime.Get<Time>().UnscaledDeltaTime()); });
 }
 
 const Touch& Input::GetTouch(int index) const {
@@ -119,8 +120,8 @@ bool Input::ApplyInterrupt() {
 }
 
 void Input::BeginTouch(int fingerId, Vector2 position) {
-    const bool repeated = secondsSinceLift <= repeatedTapSeconds &&
-                          Vector2::Distance(position, lastLifted.rawPosition) <= repeatedTapPixels;
+    const bool repeated = secondsSinceLift <= RepeatedTapSeconds &&
+                          Vector2::Distance(position, lastLifted.rawPosition) <= RepeatedTapPixels;
     touches.push_back({.fingerId = fingerId,
                        .position = position,
                        .rawPosition = position,

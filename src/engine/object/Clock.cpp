@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-constexpr double simulatedUptime = 1024;
+constexpr double SimulatedUptime = 1024;
 
 double Read(clockid_t clock) {
     timespec now{};
@@ -35,7 +35,7 @@ int Clock::ZoneOffsetAt(double utc) const {
 }
 
 void Clock::Simulate(double utc) {
-    if (!simulatedSinceBoot) simulatedSinceBoot = simulatedUptime;
+    if (!simulatedSinceBoot) simulatedSinceBoot = SimulatedUptime;
     SetUtc(utc);
 }
 

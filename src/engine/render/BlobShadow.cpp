@@ -8,10 +8,10 @@
 namespace Engine {
 namespace {
 
-constexpr int beforeOtherTransparentThings = -1000;
-constexpr float lift = 0.015f;
+constexpr int BeforeOtherTransparentThings = -1000;
+constexpr float Lift = 0.015f;
 /// An object that sinks this far into the ground has lost its shadow.
-constexpr float sinkDepth = 0.3f;
+constexpr float SinkDepth = 0.3f;
 
 /// The picture that all shadows share.
 struct ShadowSpot {
@@ -42,7 +42,7 @@ void BlobShadow::Describe(Type<BlobShadow>& type) {
 }
 
 BlobShadow::BlobShadow() {
-    sortingOrder = beforeOtherTransparentThings;
+    sortingOrder = BeforeOtherTransparentThings;
 }
 
 void BlobShadow::Render(DrawList& list) {
@@ -50,8 +50,8 @@ void BlobShadow::Render(DrawList& list) {
     const Vector3 position = pose.Position();
     const float scale = pose.Column(0).Magnitude();
     const float height = position.y - groundHeight;
-    const float strength = 1 - Maths::InverseLerp(0, height < 0 ? -sinkDepth : fadeHeight * scale, height);
-    const Bounds patch({position.x, groundHeight + lift, position.z}, Vector3(size.x, 0, size.y) * scale);
+    const float strength = 1 - Maths::InverseLerp(0, height < 0 ? -SinkDepth : fadeHeight * scale, height);
+    const Bounds patch({position.x, groundHeight + Lift, position.z}, Vector3(size.x, 0, size.y) * scale);
     if (strength <= 0 || !list.Sees(patch)) return;
 
     const Vector3 min = patch.Min();

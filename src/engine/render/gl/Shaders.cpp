@@ -11,7 +11,7 @@ namespace {
 
 // Both shaders write premultiplied alpha, so that one blend function serves transparent and additive draws.
 
-constexpr const char* meshSource = R"(
+constexpr const char* MeshSource = R"(
 VARYING vec4 colour;
 #if TEXTURED
 VARYING vec2 uv;
@@ -77,7 +77,7 @@ void main() {
 #endif
 )";
 
-constexpr const char* batchSource = R"(
+constexpr const char* BatchSource = R"(
 VARYING vec4 colour;
 VARYING vec2 uv;
 #if GLYPHS
@@ -189,11 +189,11 @@ void ShaderProgram::Use() const {
 }
 
 const ShaderProgram& Shaders::ForMeshes(unsigned features) {
-    return meshPrograms.try_emplace(features, meshSource, features).first->second;
+    return meshPrograms.try_emplace(features, MeshSource, features).first->second;
 }
 
 const ShaderProgram& Shaders::ForBatches(unsigned features) {
-    return batchPrograms.try_emplace(features, batchSource, features).first->second;
+    return batchPrograms.try_emplace(features, BatchSource, features).first->second;
 }
 
 }  // namespace Engine

@@ -8,8 +8,9 @@
 namespace Engine {
 namespace {
 
-/// Faces that meet at more than about 75 degrees keep their edge: a cylinder's caps do, its five sides do not.
-constexpr float creaseCosine = 0.26f;
+/// Faces that meet at more than about 75 degrees keep their edge: a cylinder's caps do, its five sides do
+/// not.
+constexpr float CreaseCosine = 0.26f;
 
 int Snap(float value) {
     return Maths::RoundToInt(value * 16384.0);
@@ -61,14 +62,15 @@ void Shade(MeshFaces& faces, bool smooth) {
     std::map<std::array<int, 3>, std::vector<Vector3>> areasAround;
     for (const MeshFace& face : faces) {
         const Vector3 area = face.AreaVector();
-        for (const MeshFace::Corner& corner : face.corners) areasAround[Snap(corner.position)].push_back(area);
+        for (const MeshFace::Corner& corner : face.corners)
+            areasAround[Snap(corner.position)].push_back(area);
     }
     for (MeshFace& face : faces) {
         const Vector3 own = Direction(face.AreaVector());
         for (MeshFace::Corner& corner : face.corners) {
             Vector3 sum;
             for (const Vector3 area : areasAround[Snap(corner.position)]) {
-                if (Vector3::Dot(own, Direction(area)) > creaseCosine) sum += area;
+                if (Vector3::Dot(own, Direction(area)) > CreaseCosine) sum += area;
             }
             corner.normal = smooth ? Direction(sum) : own;
         }
@@ -79,9 +81,12 @@ MeshGeometry Weld(const MeshFaces& faces) {
     MeshGeometry geometry;
     std::map<std::array<int, 10>, std::uint32_t> known;
     const auto add = [&](const MeshFace& face, const MeshFace::Corner& corner) {
-        const MeshVertex vertex{corner.position, corner.normal,
-                                corner.uv,       corner.colour,
-                                face.tinted.value_or(true), face.glowing.value_or(false)};
+        const MeshVertex vertex{corner.position,
+                                corner.normal,
+                                corner.uv,
+                                corner.colour,
+                                face.tinted.value_or(true),
+                                face.glowing.value_or(false)};
         const auto [x, y, z] = Snap(vertex.position);
         const auto [normalX, normalY, normalZ] = Snap(vertex.normal);
         const auto [entry, fresh] =

@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-constexpr int mostSides = 256;
-constexpr int mostRepeats = 1000;
+constexpr int MostSides = 256;
+constexpr int MostRepeats = 1000;
 
 Vector3 Outward(MeshPart::Side side) {
     constexpr std::array directions{Vector3::Up(),    Vector3::Down(),    Vector3::Left(),
@@ -64,10 +64,10 @@ void MeshPart::Describe(Type<MeshPart>& type) {
 }
 
 MeshFaces MeshPart::Build() const {
-    if (sides < 1 || sides > mostSides)
-        throw ArgumentError(fmt::format("A part has 1 to {} sides", mostSides));
-    if (repeat < 1 || repeat > mostRepeats) {
-        throw ArgumentError(fmt::format("A part is repeated 1 to {} times", mostRepeats));
+    if (sides < 1 || sides > MostSides)
+        throw ArgumentError(fmt::format("A part has 1 to {} sides", MostSides));
+    if (repeat < 1 || repeat > MostRepeats) {
+        throw ArgumentError(fmt::format("A part is repeated 1 to {} times", MostRepeats));
     }
     if (shape == Shape::None && !mesh && parts.empty())
         throw ArgumentError("A part needs a shape, a mesh or parts");
@@ -84,7 +84,7 @@ MeshFaces MeshPart::Outline() const {
     const auto turned = [&](const std::vector<LatheRing>& profile) {
         return Shapes::Lathe(profile, sides, arc);
     };
-    const int sidesOfFullTurn = std::min(Maths::RoundToInt(sides * 360 / std::max(arc, 1.0f)), mostSides);
+    const int sidesOfFullTurn = std::min(Maths::RoundToInt(sides * 360 / std::max(arc, 1.0f)), MostSides);
     switch (shape) {
         case Shape::Box: return Shapes::Box(size, bevel);
         case Shape::Quad: return Shapes::Quad(size);

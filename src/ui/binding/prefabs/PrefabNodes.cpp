@@ -7,7 +7,7 @@ namespace Halvix {
 namespace {
 
 /// An instance has only a few keys, but a text that counts would add one every frame.
-constexpr std::size_t mostTranslations = 256;
+constexpr std::size_t MostTranslations = 256;
 
 template <class Binding>
 void RemapBindings(std::vector<Binding>& bindings, const ReferenceMap& referenceMap) {
@@ -59,7 +59,7 @@ const std::string& UiDataStorageNodePrefab::Format(const std::string& originalTe
 
 const std::string& UiDataStorageNodePrefab::Translate(const std::string& key) {
     if (const auto found = translations.find(key); found != translations.end()) return found->second;
-    if (translations.size() >= mostTranslations) ForgetTranslations();
+    if (translations.size() >= MostTranslations) ForgetTranslations();
     return translations.emplace(key, LocalisationConverter()->ConvertLocalisationText(key)).first->second;
 }
 
