@@ -52,6 +52,28 @@ TEST_F(EffectDrawingTest, AParticleIsDrawnWhereItIsUntilItDies) {
     }
 }
 
+TEST_F(EffectDrawingTest, AParticleShowsItsSpriteUpright) {
+    Bitmap flag(16, 16);
+    for (int y = 0; y < flag.Height(); ++y) {
+        for (int x = 0; x < flag.Width(); ++x) {
+            flag.SetPixel(x, y, y < 8 ? Colour::Blue() : x < 8 ? Colour::Red() : Colour::Green());
+        }
+    }
+    const auto file = flag.EncodePng();
+    AddContent("flag.png", std::string(file.begin(), file.end()));
+
+    for (const std::string renderer : {"ParticleRenderer", "CanvasParticles"}) {
+        Put(renderer == "CanvasParticles",
+            "ParticleSystem: {bursts: [[0, 1]], speed: 0, size: 4}, " + renderer + ": {sprite: flag}");
+        RunFrames(3);
+        EXPECT_THAT(At(-1, 1), IsColour(Colour::Red())) << renderer;
+        EXPECT_THAT(At(1, 1), IsColour(Colour::Green())) << renderer;
+        EXPECT_THAT(At(0, -1), IsColour(Colour::Blue())) << renderer;
+        RunSeconds(1.1);
+        EXPECT_THAT(At(0, -1), IsColour(Colour::Black())) << renderer;
+    }
+}
+
 TEST_F(EffectDrawingTest, ATrailFollowsFadesAndIsClearedByDisabling) {
     for (const bool onCanvas : {false, true}) {
         const auto head = Put(onCanvas, std::string(onCanvas ? "CanvasTrail" : "TrailRenderer") +

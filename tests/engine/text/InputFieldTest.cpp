@@ -88,5 +88,31 @@ TEST_F(InputFieldTest, ALongTextSlidesToKeepTheCaretInView) {
     EXPECT_NEAR(shown->GetRectTransform().AnchoredPosition().x, 0, 0.01f);
 }
 
+TEST_F(InputFieldTest, SeveralLinesKeepToTheirLimitAndTheArrowsMoveBetweenThem) {
+    Gestures::TapKey(Key::Escape);
+    const auto notes = Spawn(R"(
+        rect: {size: [200, 200]}
+        components: [InputField: {textComponent: Text, multiLine: true, lineLimit: 2}]
+        children: [{name: Text, rect: {size: [200, 200]}, components: [RichText]}]
+    )")
+                           ->GetComponent<InputField>();
+    notes->GetTransform()->SetParent(canvas->GetTransform(), Keep::LocalPose);
+    notes->Select();
+    Gestures::TypeText("oooo");
+    Gestures::TapKey(Key::Enter);
+    Gestures::TypeText("oo");
+    Gestures::TapKey(Key::Enter);
+    Gestures::TapKey(Key::UpArrow);
+    Gestures::TypeText("u");
+    Gestures::TapKey(Key::DownArrow);
+    Gestures::TypeText("d");
+    EXPECT_EQ(notes->Text(), "oouoo\nood");
+
+    // Lines that wrapping makes count too.
+    Gestures::TypeText(std::string(30, 'o'));
+    EXPECT_GT(notes->Text().size(), 12u);
+    EXPECT_EQ(notes->GetComponentInChildren<RichText>()->LayOut().Lines().size(), 2u);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -110,5 +110,26 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAndCode) {
     EXPECT_THAT(values, ElementsAre(52, 25, 100, 80));
 }
 
+TEST_F(ControlsTest, WhatAClipWritesShowsOnScreen) {
+    Show(R"(
+      - rect: {size: [200, 20]}
+        components:
+          - HorizontalLayoutGroup
+          - ClipPlayer: {clip: {tracks: [{path: First, property: ignoreLayout, keys: [[0, false], [0.2, true]]}]}}
+        children:
+          - {name: First, rect: {size: 20}, components: [LayoutElement]}
+          - {name: Second, rect: {size: 20}}
+      - rect: {size: [200, 20]}
+        components:
+          - Slider: {fill: Fill, value: 4, maxValue: 10}
+          - ClipPlayer: {clip: {tracks: [{property: Slider.value, relative: true, keys: [[0.1, 0], [0.2, 5]]}]}}
+        children: [{name: Fill, rect: stretch}])");
+    EXPECT_NEAR(OnScreen("Second").x, 190, 0.01f);
+    EXPECT_NEAR(OnScreen("Fill").width, 80, 0.01f);
+    RunSeconds(0.3);
+    EXPECT_NEAR(OnScreen("Second").x, 170, 0.01f);
+    EXPECT_NEAR(OnScreen("Fill").width, 180, 0.01f);
+}
+
 }  // namespace
 }  // namespace Engine

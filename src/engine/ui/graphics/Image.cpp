@@ -15,9 +15,10 @@ void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()
         .Property("sprite", &Image::GetSprite, &Image::SetSprite)
         .Field("type", &Image::imageType)
-        .Field("preserveAspect", &Image::preserveAspect)
-        .Field("fillCentre", &Image::fillCentre)
-        .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
+        .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
+        .Property("fillCentre", &Image::FillCentre, &Image::SetFillCentre)
+        .Property("pixelsPerUnitMultiplier", &Image::PixelsPerUnitMultiplier,
+                  &Image::SetPixelsPerUnitMultiplier)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     fillPart("fillMethod", &ImageFill::method);
     fillPart("fillOrigin", &ImageFill::origin);

@@ -15,7 +15,7 @@ void ContentFitter::Arrange(Axis axis) {
 
 void AspectFitter::Describe(Type<AspectFitter>& type) {
     type.Base<UiBehaviour>()
-        .Field("aspectMode", &AspectFitter::aspectMode)
+        .Property("aspectMode", &AspectFitter::GetAspectMode, &AspectFitter::SetAspectMode)
         .Property("aspectRatio", &AspectFitter::AspectRatio, &AspectFitter::SetAspectRatio);
 }
 

@@ -3,7 +3,9 @@
 namespace Engine {
 namespace {
 
-int DivideRoundingUp(int count, int divisor) { return (count + divisor - 1) / divisor; }
+int DivideRoundingUp(int count, int divisor) {
+    return (count + divisor - 1) / divisor;
+}
 
 }  // namespace
 
@@ -11,15 +13,18 @@ void GridLayoutGroup::Describe(Type<GridLayoutGroup>& type) {
     type.Base<LayoutGroup>()
         .Property("cellSize", &GridLayoutGroup::CellSize, &GridLayoutGroup::SetCellSize)
         .Property("spacing", &GridLayoutGroup::Spacing, &GridLayoutGroup::SetSpacing)
-        .Field("columns", &GridLayoutGroup::columns)
-        .Field("rows", &GridLayoutGroup::rows);
+        .Property(
+            "columns", [](const GridLayoutGroup& grid) { return grid.columns; }, &GridLayoutGroup::SetColumns)
+        .Property(
+            "rows", [](const GridLayoutGroup& grid) { return grid.rows; }, &GridLayoutGroup::SetRows);
 }
 
 int GridLayoutGroup::ColumnCount() const {
     if (columns > 0) return columns;
     if (rows > 0) return std::max(1, DivideRoundingUp(MemberCount(), rows));
     constexpr float RoundingSlack = 0.001f;
-    const int fitting = Maths::FloorToInt((Room(AxisX) + spacing.x + RoundingSlack) / (cellSize.x + spacing.x));
+    const int fitting =
+        Maths::FloorToInt((Room(AxisX) + spacing.x + RoundingSlack) / (cellSize.x + spacing.x));
     return std::max(1, std::min(fitting, MemberCount()));
 }
 

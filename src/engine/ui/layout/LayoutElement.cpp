@@ -6,11 +6,13 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
     const auto size = [&](std::string_view name, Vector2 LayoutElement::*sizes, Axis axis) {
         type.Property(
             name, [=](const LayoutElement& element) { return (element.*sizes)[axis]; },
-            [=](LayoutElement& element, float value) { element.SetForLayout((element.*sizes)[axis], value); });
+            [=](LayoutElement& element, float value) {
+                element.SetForLayout((element.*sizes)[axis], value);
+            });
     };
     type.Base<UiBehaviour>()
-        .Field("layoutPriority", &LayoutElement::layoutPriority)
-        .Field("ignoreLayout", &LayoutElement::ignoreLayout);
+        .Property("layoutPriority", &LayoutElement::LayoutPriority, &LayoutElement::SetLayoutPriority)
+        .Property("ignoreLayout", &LayoutElement::IgnoreLayout, &LayoutElement::SetIgnoreLayout);
     size("minWidth", &LayoutElement::minSize, AxisX);
     size("minHeight", &LayoutElement::minSize, AxisY);
     size("preferredWidth", &LayoutElement::preferredSize, AxisX);

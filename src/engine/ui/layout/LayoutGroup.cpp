@@ -5,7 +5,7 @@ namespace Engine {
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
     type.Base<UiBehaviour>()
         .Property("padding", &LayoutGroup::Padding, &LayoutGroup::SetPadding)
-        .Field("childAlignment", &LayoutGroup::childAlignment);
+        .Property("childAlignment", &LayoutGroup::ChildAlignment, &LayoutGroup::SetChildAlignment);
 }
 
 void LayoutGroup::Measure(Axis axis) {
@@ -13,7 +13,8 @@ void LayoutGroup::Measure(Axis axis) {
     members.clear();
     for (const Ref<Transform>& child : GetTransform()->Children()) {
         RectTransform* rect = RectTransform::From(child);
-        if (rect && rect->GetSceneObject()->ActiveSelf() && !Layout::IsIgnored(*rect)) members.emplace_back(rect);
+        if (rect && rect->GetSceneObject()->ActiveSelf() && !Layout::IsIgnored(*rect))
+            members.emplace_back(rect);
     }
 }
 

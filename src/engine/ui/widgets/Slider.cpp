@@ -21,7 +21,12 @@ void Slider::Describe(Type<Slider>& type) {
         .Field("direction", &Slider::direction)
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
-        .Field("value", &Slider::value)
+        .Property("value", &Slider::Value,
+                  [](Slider& slider, float wanted) {
+                      // While it is being loaded, its limits may not be there yet.
+                      if (slider.ActiveAndEnabled()) return slider.SetValue(wanted);
+                      slider.value = wanted;
+                  })
         .Field("wholeNumbers", &Slider::wholeNumbers);
 }
 
@@ -63,7 +68,8 @@ void Slider::HandleEnabled() {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    const auto onHandle = handle ? handle->ScreenToLocal(event.position, event.pressHit.camera) : std::nullopt;
+    const auto onHandle =
+        handle ? handle->ScreenToLocal(event.position, event.pressHit.camera) : std::nullopt;
     const bool grabbed = onHandle && handle->Rectangle().Contains(*onHandle);
     grabOffset = grabbed ? ((*onHandle) + handle->AnchoredPosition())[TravelAxis()] : 0;
     if (!grabbed) OnDrag(event);
