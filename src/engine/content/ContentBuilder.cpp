@@ -127,14 +127,17 @@ void ContentBuilder::PlanRoot(const ContentNode& node, bool isTemplate) {
     ObjectPlan& root = *roots.emplace_back(std::make_unique<ObjectPlan>());
     if (isTemplate) root.name = file.Stem();
     root.Add({&node, &file, isTemplate ? &root : nullptr},
-             [](const ContentNode& name, ContentFile& from) -> ContentFile& { return RequireDocument(name, from); });
+             [](const ContentNode& name, ContentFile& from) -> ContentFile& {
+                 return RequireDocument(name, from);
+             });
     CreateObjects(root, nullptr);
 }
 
 void ContentBuilder::CreateObjects(ObjectPlan& plan, Transform* parent) {
     plan.made = Assembly::NewObject(plan.name, *plan.transform.type, parent);
     for (auto& component : plan.components) {
-        Attributed(*component.layers.front().node, [&] { component.made = plan.made->AddComponent(*component.type); });
+        Attributed(*component.layers.front().node,
+                   [&] { component.made = plan.made->AddComponent(*component.type); });
     }
     for (const auto& child : plan.children) CreateObjects(*child, &*plan.made->GetTransform());
 }
@@ -154,7 +157,8 @@ void ContentBuilder::ReadObjects(const ObjectPlan& plan) {
         ReadObjectSettings(*layer.node, object);
         for (const char* name : {"rect", "position", "rotation", "scale"}) {
             if (const ContentNode* entry = layer.node->Find(name)) {
-                Read({entry, layer.file, layer.root}, transform, &object, transform.GetType().FindField(name));
+                Read({entry, layer.file, layer.root}, transform, &object,
+                     transform.GetType().FindField(name));
             }
         }
     }
@@ -162,7 +166,8 @@ void ContentBuilder::ReadObjects(const ObjectPlan& plan) {
     for (const auto& child : plan.children) ReadObjects(*child);
 }
 
-void ContentBuilder::Read(const PlanLayer& layer, Object& object, SceneObject* holder, const FieldInfo* field) {
+void ContentBuilder::Read(const PlanLayer& layer, Object& object, SceneObject* holder,
+                          const FieldInfo* field) {
     const auto resolve = [&](const ContentNode& name, const TypeInfo& wanted) {
         return Resolve(name, wanted, layer, holder);
     };
@@ -181,7 +186,7 @@ Ref<Object> ContentBuilder::Resolve(const ContentNode& name, const TypeInfo& wan
                                     SceneObject* holder) {
     if (Ref<Object> found = holder ? ResolvePath(name, wanted, layer, *holder) : nullptr) return found;
 
-    const Ref<Object> embedded = ResolveEmbedded(name.scalar, *layer.file);
+    Ref<Object> embedded = ResolveEmbedded(name.scalar, *layer.file);
     if (embedded && wanted.IsInstance(*embedded)) return embedded;
 
     const std::size_t at = name.scalar.find('@');
@@ -193,8 +198,8 @@ Ref<Object> ContentBuilder::Resolve(const ContentNode& name, const TypeInfo& wan
     name.Complain("There is no " + wanted.Name() + " at \"" + name.scalar + "\"");
 }
 
-Ref<Object> ContentBuilder::ResolvePath(const ContentNode& name, const TypeInfo& wanted, const PlanLayer& layer,
-                                        SceneObject& holder) {
+Ref<Object> ContentBuilder::ResolvePath(const ContentNode& name, const TypeInfo& wanted,
+                                        const PlanLayer& layer, SceneObject& holder) {
     const std::size_t at = name.scalar.find('@');
     std::string path = name.scalar.substr(0, at);
     Ref<Transform> start = holder.GetTransform();

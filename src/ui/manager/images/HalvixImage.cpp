@@ -78,7 +78,7 @@ Area HalvixImage::GetInnerUv() const {
 
 void HalvixImage::FillMesh(Engine::UiMesh& mesh) {
     if (!ActiveSprite()) {
-        Graphic::FillMesh(mesh);
+        Graphic::FillMesh(mesh);  // NOLINT(bugprone-parent-virtual-call): a plain quad.
     } else if (useSpriteMesh && GetImageType() == Type::Simple) {
         MeshRecipe().BuildSimple(mesh, Image::GetUv());  // A sprite's mesh is its trimmed quad.
     } else {
