@@ -15,7 +15,8 @@ DeferredCurrencyChange::DeferredCurrencyChange(const Ref<DeferredCurrencyChange>
 
 void DeferredCurrencyChange::Release() {
     const double paid = std::exchange(amount, 0);
-    manager->SetDeferredCurrency(manager->DeferredCurrency() - paid);
+    // Rounding can leave the sum of two parked amounts a hair short of what they take back.
+    manager->SetDeferredCurrency(std::max(manager->DeferredCurrency() - paid, 0.0));
     manager->SetCurrency(manager->Currency() + paid);
     if (link) link->Release();
 }

@@ -15,6 +15,7 @@ public:
     void On(const Ref<Source>& source, Event<Args...> Base::*event, Handler handler) {
         if (!Active()) return;
         Event<Args...>& target = (*source).*event;
+        std::erase_if(entries, [](const Entry& entry) { return !entry.source; });
         entries.push_back({source, &target});
         target.Add(this, [this, handler = std::move(handler)]([[maybe_unused]] Args... args) mutable {
             if (!Active()) return;

@@ -117,7 +117,8 @@ void MainMenuPanel::OnTabChanged() {
 }
 
 void MainMenuPanel::ClearTabButtons() {
-    nodes->menuTabList->RemoveAll();
+    for (const auto& row : std::vector(nodes->menuTabList->Nodes()))
+        GetManager()->RemoveListElement<UiDataStorageNodeCell>(this, nodes->menuTabList, row);
     const auto inTab = [this](const auto& button) { return button->GetList() == nodes->menuTabList; };
     std::erase_if(upgradeButtonList, inTab);
     std::erase_if(ornamentButtonList, inTab);

@@ -36,6 +36,12 @@ TEST_F(CurrenciesTest, AChainOfRewardsIsPaidOnceAndOneThatIsDroppedStaysParked) 
     EXPECT_EQ(Saved().GetString("IdleGameManager_DeferredSoftCurrency_0"), "1000");
 }
 
+TEST_F(CurrenciesTest, RoundingLeavesNoDebtInTheDeferredBalance) {
+    Boot();
+    New<DeferredCurrencyChange>(New<DeferredCurrencyChange>(Game(), 0.1), 0.7)->Release();
+    EXPECT_EQ(Game()->DeferredCurrency(), 0);
+}
+
 TEST_F(CurrenciesTest, ARewardThatCompletesAtSceneSetUpIsNotAlsoPaidAsALeftover) {
     sheets["RewardOpportunity"] = {"{type: Random, multiplier: 30}"};
     Saved().SetInt("IdleGameOpportunityManager_Accepted_random_placement", 5);
