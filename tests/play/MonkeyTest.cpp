@@ -170,12 +170,19 @@ private:
         story.push_back("answer the card");
         if (StandIns().adverts.OpenCard() && Below(3) > 0) RunFrames(12, 0.5);
         const bool offersAChoice = !StandIns().adverts.OpenCard();
-        if (const auto card = OpenCard()) Tap(card, offersAChoice && Below(2) ? Choice::Accept : Choice::Decline);
+        if (const auto card = OpenCard())
+            Tap(card, offersAChoice && Below(2) ? Choice::Accept : Choice::Decline);
     }
 
     void Resize() {
-        const auto [width, height] = OneOf<std::pair<int, int>>(
-            {{540, 960}, {540, 960}, {360, 800}, {768, 1024}, {1280, 720}, {1440, 3200}, {2000, 90}, {16, 16}});
+        const auto [width, height] = OneOf<std::pair<int, int>>({{540, 960},
+                                                                 {540, 960},
+                                                                 {360, 800},
+                                                                 {768, 1024},
+                                                                 {1280, 720},
+                                                                 {1440, 3200},
+                                                                 {2000, 90},
+                                                                 {16, 16}});
         Service<Screen>().SetSize(width, height);
     }
 
@@ -254,10 +261,11 @@ TEST_P(MonkeyEndurance, NothingCrashesBlocksInputOrIsChargedTwice) {
     auditor.ExpectEachChargeGrantedOnce();
 
     const Auditor::Tally& seen = auditor.Seen();
-    fmt::print("{} antics: {} different controls, {} restarts, {} levels bought, {} offers taken, "
-               "{} payments in gems, {} charges by the store.\n",
-               rounds * anticsInARound, controlsTouched.size(), restarts, seen.levelsBought, seen.offersTaken,
-               seen.gemPayments, seen.storeCharges);
+    fmt::print(
+        "{} antics: {} different controls, {} restarts, {} levels bought, {} offers taken, "
+        "{} payments in gems, {} charges by the store.\n",
+        rounds * anticsInARound, controlsTouched.size(), restarts, seen.levelsBought, seen.offersTaken,
+        seen.gemPayments, seen.storeCharges);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyEndurance, testing::Range(1, Testing::LongForm() ? 9 : 4));

@@ -2,11 +2,11 @@
 
 #include "engine/object/ObjectHeap.h"
 #include "engine/object/Time.h"
+#include "game/presentation/RewardManager.h"
 #include "play/Cards.h"
 #include "support/engine/Gestures.h"
 #include "support/play/AuditedTest.h"
 #include "support/play/Endurance.h"
-#include "game/presentation/RewardManager.h"
 
 namespace Halvix::Bowling {
 namespace {
@@ -21,7 +21,8 @@ struct Floor {
 
     void Measure(const Engine::ObjectHeap& heap) {
         double holdsNow = 0;
-        for (const Engine::Object* object : heap.Objects()) holdsNow += Engine::ObjectHeap::HoldCount(*object);
+        for (const Engine::Object* object : heap.Objects())
+            holdsNow += Engine::ObjectHeap::HoldCount(*object);
         const auto memory = mallinfo2();  // It sees nothing under the sanitizers, which have their own heap.
         if (heap.Count() < objects) {
             objects = heap.Count();
@@ -35,7 +36,8 @@ struct Floor {
     std::string GrowthSince(Floor earlier) const {
         std::string text;
         for (const auto& [type, count] : objectsByType) {
-            if (const int growth = count - earlier.objectsByType[type]; growth > 0) text += fmt::format("{} +{} ", *type, growth);
+            if (const int growth = count - earlier.objectsByType[type]; growth > 0)
+                text += fmt::format("{} +{} ", *type, growth);
         }
         return text;
     }
@@ -86,7 +88,8 @@ private:
     }
 
     void CloseDialogs() {
-        for (int presses = 0; Game()->CurrentMenuState() != MenuState::None || Game()->IapVisible(); ++presses) {
+        for (int presses = 0; Game()->CurrentMenuState() != MenuState::None || Game()->IapVisible();
+             ++presses) {
             ASSERT_LT(presses, 20) << "A dialog will not close";
             if (Use(Shown("Content/Collect"))) continue;
             Gestures::TapKey(Engine::Key::Escape);
@@ -97,7 +100,8 @@ private:
     /// Those that leave the number of things in the alley as it is. At its top a track starts again.
     void BuyUpgrades() {
         const std::tuple<const char*, const char*, IdleUpgrade> upgrades[] = {
-            {"Tab2", "Accuracy", IdleUpgrade::ProcessingCapacity2}, {"Tab1", "Pin Value", IdleUpgrade::Product}};
+            {"Tab2", "Accuracy", IdleUpgrade::ProcessingCapacity2},
+            {"Tab1", "Pin Value", IdleUpgrade::Product}};
         for (const auto& [tab, title, track] : upgrades) {
             if (Game()->GetUpgradeLevel(track, 0, 0) == Game()->GetMaximumUpgradeLevel(track))
                 Game()->ForceUpgrade(track, 0, 0, 0);
@@ -114,7 +118,8 @@ private:
     }
 
     void LevelUp() {
-        Game()->SetLevel(1 + round % Game()->MaximumLevel());
+        // Never to the last level, after which the HUD offers no more.
+        Game()->SetLevel(1 + round % (Game()->MaximumLevel() - 1));
         Idle(1);
         EXPECT_TRUE(Use(Shown("Level/LevelUp")));
         TakeABonus();
@@ -143,8 +148,10 @@ private:
     }
 
     void TakeOffers() {
-        for (const char* offer : {"Offers/Multiplier/Button", "Offers/Boost/Button", "Sky/Bubble"}) Use(Shown(offer));
-        for (const auto& button : Service<Engine::Scenes>().FindComponents<RewardButton>()) Use(button->GetSceneObject());
+        for (const char* offer : {"Offers/Multiplier/Button", "Offers/Boost/Button", "Sky/Bubble"})
+            Use(Shown(offer));
+        for (const auto& button : Service<Engine::Scenes>().FindComponents<RewardButton>())
+            Use(button->GetSceneObject());
         CloseDialogs();
     }
 
@@ -168,13 +175,16 @@ TEST_F(SoakEndurance, NoLaneStallsAndObjectsHandlersAndMemoryStayFlat) {
             ASSERT_THAT(TakeErrors(), testing::IsEmpty());
             ASSERT_FALSE(HasFailure()) << "After " << Now() << " s";
         }
-        fmt::print("To minute {:.0f}: {} objects, {} holds, {} KiB.\n", Now() / 60, floor.objects, floor.holds, floor.kibibytes);
+        fmt::print("To minute {:.0f}: {} objects, {} holds, {} KiB.\n", Now() / 60, floor.objects,
+                   floor.holds, floor.kibibytes);
         std::fflush(stdout);
     }
     const Auditor::Tally& seen = auditor.Seen();
-    fmt::print("{} shots, at most {:.1f} s apart on a lane; {} levels bought, {} offers taken, {} payments in gems, "
-               "{} charges by the store.\n",
-               seen.shots, seen.longestLaneWait, seen.levelsBought, seen.offersTaken, seen.gemPayments, seen.storeCharges);
+    fmt::print(
+        "{} shots, at most {:.1f} s apart on a lane; {} levels bought, {} offers taken, {} payments in gems, "
+        "{} charges by the store.\n",
+        seen.shots, seen.longestLaneWait, seen.levelsBought, seen.offersTaken, seen.gemPayments,
+        seen.storeCharges);
     auditor.ExpectEachChargeGrantedOnce();
     EXPECT_GE(seen.offersTaken, stretches);
 

@@ -19,7 +19,8 @@ std::optional<Vector2> AuditedTest::Reach(const Ref<SceneObject>& object) {
     if (!Service<Engine::Screen>().Area().Contains(middle)) return std::nullopt;
     std::vector<Engine::UiHit> hits;
     events->RaycastAll({.position = middle}, hits);
-    const bool onTop = !hits.empty() && hits.front().object->GetTransform()->IsChildOf(object->GetTransform());
+    const bool onTop =
+        !hits.empty() && hits.front().object->GetTransform()->IsChildOf(object->GetTransform());
     return onTop ? std::optional(middle) : std::nullopt;
 }
 
@@ -31,8 +32,8 @@ bool AuditedTest::TryTouch(const Ref<SceneObject>& object) {
 
 Ref<Platform::Card> AuditedTest::OpenCard() {
     const Platform::Desktop& standIns = StandIns();
-    for (const auto& card : {standIns.adverts.OpenCard(), standIns.store.OpenCard(), standIns.ratePrompt.OpenCard(),
-                             standIns.keyboard.OpenCard()}) {
+    for (const auto& card : {standIns.adverts.OpenCard(), standIns.store.OpenCard(),
+                             standIns.ratePrompt.OpenCard(), standIns.keyboard.OpenCard()}) {
         if (card) return card;
     }
     return nullptr;

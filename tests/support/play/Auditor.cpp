@@ -80,7 +80,8 @@ void Auditor::Follow(const Ref<IdleGameManager>& newGame) {
 std::vector<Auditor::Ware> Auditor::Wares() const {
     using enum IdleUpgrade;
     std::vector<Ware> list;
-    for (const auto track : {InputRate, Product, ProcessingRate, ProcessingCapacity1, ProcessingCapacity2, OutputRate}) {
+    for (const auto track :
+         {InputRate, Product, ProcessingRate, ProcessingCapacity1, ProcessingCapacity2, OutputRate}) {
         list.push_back({game->GetUpgradeLevel(track, 0, 0), game->GetUpgradeCost(track, 0, 0)});
     }
     for (const auto& [id, world] : game->OrnamentList()) {
@@ -96,7 +97,8 @@ void Auditor::CheckMoneyPayments() {
     for (std::size_t i = 0; i < wares.size(); ++i) {
         if (wares[i].level <= before[i].level) continue;
         levels += wares[i].level - before[i].level;
-        EXPECT_THAT(moneyPayments, testing::Contains(testing::DoubleNear(before[i].price, rounding + before[i].price * 1e-12)));
+        EXPECT_THAT(moneyPayments, testing::Contains(testing::DoubleNear(
+                                       before[i].price, rounding + before[i].price * 1e-12)));
     }
     EXPECT_EQ(std::ssize(moneyPayments), levels) << "Each level is paid for once";
     tally.levelsBought += levels;

@@ -8,8 +8,8 @@
 
 namespace Halvix::Bowling {
 
-/// Looks at the shipped game after every frame, through all its restarts, and fails the test when a balance is
-/// negative or no number, when a charge does not match what was bought, or when a lane stalls.
+/// Looks at the shipped game after every frame, through all its restarts, and fails the test when a balance
+/// is negative or no number, when a charge does not match what was bought, or when a lane stalls.
 class Auditor {
 public:
     struct Tally {
