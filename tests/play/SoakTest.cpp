@@ -118,8 +118,10 @@ private:
     }
 
     void LevelUp() {
-        // Never to the last level, after which the HUD offers no more.
-        Game()->SetLevel(1 + round % (Game()->MaximumLevel() - 1));
+        // The levels would run out. The HUD hears only of experience that is gained.
+        Game()->SetLevel(1 + round % 5);
+        Game()->SetXp(0);
+        Game()->SetXp(Game()->LevelUpXp());
         Idle(1);
         EXPECT_TRUE(Use(Shown("Level/LevelUp")));
         TakeABonus();
