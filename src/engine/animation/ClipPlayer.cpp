@@ -60,11 +60,6 @@ void ClipPlayer::AddClip(const Ref<AnimationClip>& added, std::string_view name)
     playback->binding.reset();
 }
 
-Ref<AnimationClip> ClipPlayer::FindClip(std::string_view name) const {
-    const ClipPlayback* playback = Playback(name);
-    return playback ? playback->clip : nullptr;
-}
-
 ClipPlayback* ClipPlayer::Playback(std::string_view name) const {
     for (const auto& playback : playbacks) {
         if (playback->name == name) return playback.get();

@@ -54,8 +54,6 @@ public:
 
     /// Replaces another clip of that name. An empty clip is ignored.
     void AddClip(const Ref<AnimationClip>& added, std::string_view name);
-    /// Empty for an unknown name.
-    Ref<AnimationClip> FindClip(std::string_view name) const;
     /// Null for an unknown name.
     ClipPlayback* Playback(std::string_view name) const;
     /// The current clip's; null without one.

@@ -98,17 +98,7 @@ ContentFile* Resources::FindDocument(std::string_view name) {
 }
 
 ContentFile* Resources::FindScene(std::string_view name) {
-    const std::string path = "scenes/" + std::string(name);
-    ContentFile* file = FindDocument(path);
-    for (const auto& each : bundles) {
-        if (const auto bundle = each.lock(); bundle && !file) file = bundle->FindDocument(path);
-    }
-    return file;
-}
-
-void Resources::AddScenesOf(const std::shared_ptr<Resources>& bundle) {
-    std::erase_if(bundles, [](const auto& each) { return each.expired(); });
-    bundles.push_back(bundle);
+    return FindDocument("scenes/" + std::string(name));
 }
 
 Resources::BuiltScene Resources::BuildScene(ContentFile& file) {

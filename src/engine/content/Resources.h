@@ -75,9 +75,6 @@ public:
     /// At the end of this frame, frees the files that nothing holds. Ends at the start of the next.
     Ref<AsyncOperation> ReleaseUnused();
 
-    /// Lets Scenes find the scenes of a bundle, for as long as the bundle exists.
-    void AddScenesOf(const std::shared_ptr<Resources>& bundle);
-
     /// Reads a file as a load would, but runs no component's hooks beyond HandleLoaded. Throws for a mistake.
     void Check(const std::string& path);
 
@@ -100,8 +97,7 @@ private:
     void ReleaseUnusedNow();
 
     Resources* fallback = nullptr;
-    std::multimap<std::string, std::shared_ptr<ContentFile>> files;  ///< By lower-case name.
-    std::vector<std::weak_ptr<Resources>> bundles;
+    std::multimap<std::string, std::shared_ptr<ContentFile>> files;         ///< By lower-case name.
     std::shared_ptr<Resources*> self = std::make_shared<Resources*>(this);  ///< For work that may outlive it.
     bool releaseRequested = false;
 };

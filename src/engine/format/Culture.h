@@ -43,7 +43,6 @@ public:
 
     static Culture Invariant() { return {}; }
 
-    bool IsInvariant() const { return !data; }
     const std::string& Name() const { return Details().name; }
     const NumberSymbols& Numbers() const { return Details().numbers; }
     const DateSymbols& Dates() const { return Details().dates; }

@@ -36,7 +36,6 @@ public:
     DateTime Date() const { return *this - TimeOfDay(); }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     /// 29 February becomes the 28th in a year that lacks it.
     DateTime AddYears(int years) const;

@@ -111,11 +111,4 @@ std::optional<float> ParseFloat(std::string_view text, const Culture& culture, N
     return ParseReal<float>(text, culture.Numbers(), style);
 }
 
-std::optional<bool> ParseBool(std::string_view text) {
-    text = Strings::Trim(text);
-    if (Strings::EqualsIgnoringCase(text, "true")) return true;
-    if (Strings::EqualsIgnoringCase(text, "false")) return false;
-    return std::nullopt;
-}
-
 }  // namespace Engine

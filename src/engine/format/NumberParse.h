@@ -26,7 +26,4 @@ std::optional<double> ParseDouble(std::string_view text, const Culture& culture 
 std::optional<float> ParseFloat(std::string_view text, const Culture& culture = {},
                                 NumberStyle style = NumberStyle::Grouped);
 
-/// "true" or "false" in any case, with optional white space around it.
-std::optional<bool> ParseBool(std::string_view text);
-
 }  // namespace Engine

@@ -24,8 +24,6 @@ public:
     /// These round to the nearest millisecond, and throw OutOfRangeError for NaN or a span too long to hold.
     static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1000); }
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
-    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     constexpr std::int64_t Ticks() const { return ticks; }
@@ -37,9 +35,6 @@ public:
     constexpr int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
 

@@ -14,10 +14,6 @@ bool Bounds::Intersects(const Bounds& other) const {
     return min.x <= max.x && min.y <= max.y && min.z <= max.z;
 }
 
-Vector3 Bounds::ClosestPoint(Vector3 point) const {
-    return Vector3::Min(Vector3::Max(point, Min()), Max());
-}
-
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
     float enter = 0;
     float leave = Maths::Infinity;

@@ -25,7 +25,6 @@ struct Bounds {
 
     bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
-    Vector3 ClosestPoint(Vector3 point) const;
     /// How far along the ray it enters the box: 0 from inside, nothing for a miss.
     std::optional<float> Raycast(const Ray& ray) const;
     /// The smallest axis-aligned box around the transformed one.

@@ -20,7 +20,6 @@ struct Curve {
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
-    static Curve Constant(float value) { return {{{0, value}}}; }
 
     /// 0 for a curve without keys.
     float Evaluate(float time) const;

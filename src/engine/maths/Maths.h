@@ -70,11 +70,8 @@ inline int CeilToInt(double value) {
 bool Approximately(float a, float b);
 /// Wraps `value` into 0 to `length`.
 float Repeat(float value, float length);
-/// Runs from 0 up to `length` and back as `value` grows.
-float PingPong(float value, float length);
 /// The shortest turn from one angle to another, within -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowards(float current, float target, float maxStep);
 float SmoothStep(float from, float to, float t);
 /// One step of a critically damped spring that takes about `smoothTime` to arrive and never overshoots.

@@ -108,9 +108,4 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion from, Quaternion to, float t) {
     return Blend(from, std::sin((1 - t) * arc), to, std::sin(t * arc) * side);
 }
 
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : SlerpUnclamped(from, to, maxDegrees / angle);
-}
-
 }  // namespace Engine

@@ -53,7 +53,6 @@ struct Quaternion {
     static Quaternion Lerp(Quaternion from, Quaternion to, float t);
     static Quaternion Slerp(Quaternion from, Quaternion to, float t);
     static Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
-    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 };
 
 }  // namespace Engine

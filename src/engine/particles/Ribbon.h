@@ -14,9 +14,6 @@ class Ribbon {
 public:
     static void Describe(Type<Ribbon>& type);
 
-    /// While it is off, what is there fades and nothing is added.
-    bool Emitting() const { return emitting; }
-    void SetEmitting(bool value) { emitting = value; }
     void Clear() { points.clear(); }
     bool Visible() const { return points.size() > 1; }
 

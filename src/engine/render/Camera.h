@@ -12,7 +12,8 @@ namespace Engine {
 class RenderTexture;
 
 /// Draws what lies along its object's +z every frame while it is enabled. Screen points are pixels and
-/// viewport points run from 0 to 1, both from the bottom left; their z is the distance in front of the camera.
+/// viewport points run from 0 to 1, both from the bottom left; their z is the distance in front of the
+/// camera.
 class Camera final : public Component {
 public:
     enum class Clear { SolidColour, DepthOnly };
@@ -39,8 +40,6 @@ public:
 
     /// The viewport in whole pixels.
     Rect PixelArea() const;
-    int PixelWidth() const { return Maths::RoundToInt(PixelArea().width); }
-    int PixelHeight() const { return Maths::RoundToInt(PixelArea().height); }
     float Aspect() const;
     /// Half the height of what is in view at that distance.
     float HalfHeightAt(float distance) const;
@@ -53,8 +52,12 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 point) const;
     Vector3 ViewportToScreenPoint(Vector3 point) const;
     Vector3 ScreenToViewportPoint(Vector3 point) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-    Vector3 ScreenToWorldPoint(Vector3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+    Vector3 WorldToScreenPoint(Vector3 world) const {
+        return ViewportToScreenPoint(WorldToViewportPoint(world));
+    }
+    Vector3 ScreenToWorldPoint(Vector3 point) const {
+        return ViewportToWorldPoint(ScreenToViewportPoint(point));
+    }
     /// It starts on the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
 

@@ -39,7 +39,6 @@ public:
     /// Clamped.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
     const Vector3& LocalPosition() const { return localPosition; }
     virtual void SetLocalPosition(Vector3 value);

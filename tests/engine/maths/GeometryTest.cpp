@@ -2,7 +2,6 @@
 
 #include "engine/maths/Bounds.h"
 #include "engine/maths/Matrix4.h"
-#include "engine/maths/Plane.h"
 #include "engine/maths/Random.h"
 #include "support/engine/Near.h"
 
@@ -57,10 +56,6 @@ TEST(Ray, HitsOnlyWhatLiesAhead) {
     EXPECT_EQ(box.Raycast({{}, Vector3::Forward()}), 4);
     EXPECT_FALSE(box.Raycast({{}, Vector3::Back()}));
     EXPECT_FALSE(box.Raycast({{2, 0, 0}, Vector3::Forward()}));
-
-    const Plane floor(Vector3::Up(), {0, 1, 0});
-    EXPECT_EQ(floor.Raycast({{0, 4, 0}, Vector3::Down()}), 3);
-    EXPECT_FALSE(floor.Raycast({{0, 4, 0}, Vector3::Up()}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "support/engine/EngineTest.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/EngineTypes.h"
@@ -23,8 +22,6 @@ EngineTest::EngineTest(Storage storage) : storage(storage) {
 EngineTest::~EngineTest() {
     runtime.reset();
     for (const std::string& error : errors) ADD_FAILURE() << "Unexpected: " << error;
-    std::error_code ignored;
-    if (!temporaryFolder.empty()) std::filesystem::remove_all(temporaryFolder, ignored);
 }
 
 void EngineTest::StartRuntime(double utc) {
@@ -37,7 +34,8 @@ void EngineTest::StartRuntime(double utc) {
     Service<Clock>().SetZoneOffset(0);
     Service<Time>().Restart();
 
-    runtime->ErrorWasReported.Add([this](const std::exception_ptr& error) { errors.push_back(MessageOf(error)); });
+    runtime->ErrorWasReported.Add(
+        [this](const std::exception_ptr& error) { errors.push_back(MessageOf(error)); });
     Service<Log>().SetHandler([](LogType, const std::string&) {});
     Service<Log>().LineWasWritten.Add([this](LogType type, const std::string& message) {
         if (type != LogType::Log && type != LogType::Exception) errors.push_back(message);
@@ -83,15 +81,6 @@ bool EngineTest::RunUntil(FunctionRef<bool()> condition, double limitSeconds) {
         RunFrames();
     }
     return true;
-}
-
-const std::string& EngineTest::TemporaryFolder() {
-    if (temporaryFolder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lanes-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw IoError("Cannot make a temporary folder");
-        temporaryFolder = pattern;
-    }
-    return temporaryFolder;
 }
 
 }  // namespace Engine

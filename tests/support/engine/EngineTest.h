@@ -11,6 +11,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
+#include "support/engine/TemporaryFolder.h"
 
 namespace Engine {
 
@@ -51,13 +52,13 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
     /// A folder that is removed after the test.
-    const std::string& TemporaryFolder();
+    const std::string& TemporaryFolder() const { return temporaryFolder.Path(); }
 
 private:
     void StartRuntime(double utc);
 
     Storage storage;
-    std::string temporaryFolder;
+    Testing::TemporaryFolder temporaryFolder;
     std::vector<std::string> errors;
     std::vector<std::pair<std::string, std::string>> addedContent;
     std::unique_ptr<Runtime> runtime;

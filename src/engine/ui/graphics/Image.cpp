@@ -45,11 +45,6 @@ void Image::SetImageType(ImageType value) {
     if (Replace(imageType, value)) SetAllDirty();
 }
 
-void Image::SetFillMethod(FillMethod value) {
-    if (fill.method != value) fill.origin = 0;
-    Change(fill.method, value);
-}
-
 float Image::PixelsPerUnit() const {
     const Ref<Canvas> canvas = GetCanvas();
     return (ActiveSprite() ? ActiveSprite()->PixelsPerUnit() : 100) /

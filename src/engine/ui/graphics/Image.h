@@ -23,18 +23,10 @@ public:
     /// Until it is set: sliced for a sprite with a border, and otherwise simple.
     ImageType GetImageType() const;
     void SetImageType(ImageType value);
-    bool PreserveAspect() const { return preserveAspect; }
-    void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
-    bool FillCentre() const { return fillCentre; }
-    void SetFillCentre(bool value) { Change(fillCentre, value); }
 
     const ImageFill& Fill() const { return fill; }
     float FillAmount() const { return fill.amount; }
     void SetFillAmount(float value) { Change(fill.amount, Maths::Clamp01(value)); }
-    /// A new method starts from origin 0.
-    void SetFillMethod(FillMethod value);
-    void SetFillOrigin(int value) { Change(fill.origin, value); }
-    void SetFillClockwise(bool value) { Change(fill.clockwise, value); }
 
     /// Sprite pixels in one unit of the canvas.
     virtual float PixelsPerUnit() const;

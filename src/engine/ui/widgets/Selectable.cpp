@@ -34,7 +34,8 @@ private:
         for (Fade& fade : fades) {
             fade.progress += deltaTime / fade.seconds;
             if (!fade.graphic) continue;
-            fade.graphic->SetTint(fade.progress < 1 ? Colour::Lerp(fade.from, fade.to, fade.progress) : fade.to);
+            fade.graphic->SetTint(fade.progress < 1 ? Colour::Lerp(fade.from, fade.to, fade.progress)
+                                                    : fade.to);
         }
         std::erase_if(fades, [](const Fade& fade) { return fade.progress >= 1; });
     }
@@ -68,13 +69,13 @@ SelectionState Selectable::State() const {
     return pointerInside ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
-Ref<Graphic> Selectable::TargetGraphic() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
-
-void Selectable::SetTargetGraphic(const Ref<Graphic>& value) {
-    if (Replace(targetGraphic, value) && ActiveAndEnabled()) ShowState(shownState, true);
+Ref<Graphic> Selectable::TargetGraphic() const {
+    return targetGraphic ? targetGraphic : GetComponent<Graphic>();
 }
 
-Ref<Image> Selectable::TargetImage() const { return TargetGraphic().As<Image>(); }
+Ref<Image> Selectable::TargetImage() const {
+    return TargetGraphic().As<Image>();
+}
 
 void Selectable::Select() {
     if (const Ref<EventSystem> events = EventSystem::Current()) events->SetSelected(GetSceneObject());
@@ -95,13 +96,21 @@ void Selectable::OnPointerUp(const PointerEvent& event) {
     if (event.button == PointerButton::Left) Change(pointerDown, false);
 }
 
-void Selectable::OnPointerEnter(const PointerEvent&) { Change(pointerInside, true); }
+void Selectable::OnPointerEnter(const PointerEvent&) {
+    Change(pointerInside, true);
+}
 
-void Selectable::OnPointerExit(const PointerEvent&) { Change(pointerInside, false); }
+void Selectable::OnPointerExit(const PointerEvent&) {
+    Change(pointerInside, false);
+}
 
-void Selectable::OnSelect() { Change(hasSelection, true); }
+void Selectable::OnSelect() {
+    Change(hasSelection, true);
+}
 
-void Selectable::OnDeselect() { Change(hasSelection, false); }
+void Selectable::OnDeselect() {
+    Change(hasSelection, false);
+}
 
 void Selectable::HandleCanvasGroupChanged() {
     Change(groupsAllowInteraction, CanvasGroup::AllowInteraction(GetTransform()));
@@ -132,7 +141,8 @@ void Selectable::RefreshState() {
 void Selectable::ShowState(SelectionState state, bool instant) {
     if (transition == SelectableTransition::ColourTint) {
         FadeTint(TargetGraphic(), colours[state], instant);
-    } else if (const Ref<Image> image = TargetImage(); image && transition == SelectableTransition::SpriteSwap) {
+    } else if (const Ref<Image> image = TargetImage();
+               image && transition == SelectableTransition::SpriteSwap) {
         image->SetOverrideSprite(sprites[state]);
     }
 }

@@ -45,7 +45,6 @@ public:
 
     /// Unless it is set, the graphic on the same object.
     Ref<Graphic> TargetGraphic() const;
-    void SetTargetGraphic(const Ref<Graphic>& value);
     /// The target graphic, when that is an image.
     Ref<Image> TargetImage() const;
 

@@ -25,14 +25,9 @@ void Toggle::Announce() {
     ValueChanged(isOn);
 }
 
-void Toggle::SetGroup(const Ref<ToggleGroup>& value) {
-    if (group == value) return;
-    if (group) group->Leave(*this);
-    group = value;
-    if (group && ActiveAndEnabled()) group->Join(*this);
+void Toggle::ShowTick(bool instant) const {
+    FadeTint(tick, Colour::White().WithAlpha(isOn ? 1 : 0), instant);
 }
-
-void Toggle::ShowTick(bool instant) const { FadeTint(tick, Colour::White().WithAlpha(isOn ? 1 : 0), instant); }
 
 void Toggle::OnPointerClick(const PointerEvent& event) {
     if (Accepts(event)) SetOn(!isOn);

@@ -19,7 +19,6 @@ public:
     void SetOn(bool value);
 
     const Ref<ToggleGroup>& Group() const { return group; }
-    void SetGroup(const Ref<ToggleGroup>& value);
 
     void OnPointerClick(const PointerEvent& event) override;
     void HandleEnabled() override;
