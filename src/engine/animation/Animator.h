@@ -34,7 +34,6 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    bool KeepState() const { return keepState; }
     void SetKeepState(bool value) { keepState = value; }
 
     std::span<const AnimatorParameter> Parameters() const;

@@ -17,7 +17,6 @@ public:
     const Ref<SmoothPath>& Path() const { return path; }
     void SetPath(const Ref<SmoothPath>& value);
 
-    Units GetUnits() const { return units; }
     void SetUnits(Units value) { units = value; }
 
     /// Units a second.

@@ -10,6 +10,7 @@ namespace Engine {
 /// A length of time, in ticks of 100 nanoseconds.
 class TimeSpan {
 public:
+    static constexpr int SecondsPerDay = 86'400;
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 1000 * TicksPerMillisecond;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -24,7 +25,7 @@ public:
     /// These round to the nearest millisecond, and throw OutOfRangeError for NaN or a span too long to hold.
     static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1000); }
-    static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
+    static TimeSpan FromDays(double days) { return FromSeconds(days * SecondsPerDay); }
 
     constexpr std::int64_t Ticks() const { return ticks; }
 

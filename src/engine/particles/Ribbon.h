@@ -33,7 +33,7 @@ private:
     float width = 0.2f;
     std::vector<float> widthOverLife{1, 0};
     std::vector<Colour> colourOverLife{Colour::White(), Colour::White().WithAlpha(0)};
-    bool emitting = true;
+    bool emitting = true;  ///< While it is off, what is there fades and nothing is added.
 
     std::vector<Point> points;  ///< Oldest first. The last moves with the object until it is left behind.
 };

@@ -48,7 +48,6 @@ public:
     Vector2 OffsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
     void SetOffsetMin(Vector2 value) { SetOffsets(value, OffsetMax()); }
     Vector2 OffsetMax() const { return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::One() - pivot); }
-    void SetOffsetMax(Vector2 value) { SetOffsets(OffsetMin(), value); }
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// In local space, whose origin is the pivot.
@@ -74,8 +73,8 @@ public:
     void HandleDisabled() override;
     void HandleParentChanged() override { Resolve(); }
 
-    /// The canvas here, and the enabled components that drawing needs. They enter themselves, so that a canvas can be walked
-    /// every frame without a search.
+    /// The canvas here, and the enabled components that drawing needs. They enter themselves, so that a
+    /// canvas can be walked every frame without a search.
     struct Parts {
         std::vector<Graphic*> graphics;
         Canvas* canvas = nullptr;

@@ -3,6 +3,7 @@
 #include "data/localisation/LocalisationHelper.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/format/Strings.h"
+#include "engine/format/TimeSpan.h"
 #include "engine/object/Clock.h"
 #include "idle/IdleTemplateGameManager.h"
 #include "idle/RandomRows.h"
@@ -22,8 +23,6 @@ constexpr std::string_view ReviewDayKey = "IdleGameManager_ReviewLastSeenDay";
 constexpr std::string_view NotificationsRequestDayKey = "IdleGameManager_NotificationsRequestLastSeenDay";
 constexpr std::string_view UnlocksUnblockKey = "IdleGameManager_UnlocksUnblock";
 constexpr std::string_view UnlocksLockoutEndKey = "IdleGameManager_UnlocksLockoutEnd";
-
-constexpr int SecondsPerDay = 86400;
 
 }  // namespace
 
@@ -57,7 +56,8 @@ void IdleTemplateGameManager::SetHapticEnabled(bool enabled) {
 
 int IdleTemplateGameManager::CurrentDay() const {
     const double now = RealEpochSeconds();
-    return Maths::Saturate<int>((now + Service<Engine::Clock>().ZoneOffsetAt(now)) / SecondsPerDay);
+    return Maths::Saturate<int>((now + Service<Engine::Clock>().ZoneOffsetAt(now)) /
+                                Engine::TimeSpan::SecondsPerDay);
 }
 
 int IdleTemplateGameManager::FirstLaunchDay() const {

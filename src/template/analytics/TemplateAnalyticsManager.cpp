@@ -4,6 +4,7 @@
 
 #include "core/device/DeviceHelper.h"
 #include "data/save/SaveGameManager.h"
+#include "engine/format/TimeSpan.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"
 #include "template/startup/BaseTemplateInitialiser.h"
@@ -20,7 +21,6 @@ constexpr const char* SessionEndTimeKey = "SessionEndTime";
 constexpr const char* SessionTotalDurationKey = "SessionTotalDuration";
 constexpr const char* CurrentChapterKey = "Analytics_CurrentChapter";
 
-constexpr int SecondsPerDay = 86400;
 constexpr int FirstUnloggedSession = 250;
 constexpr int SessionsInAverage = 10;
 /// The first that the average exceeds names the event. Reports rely on this order, in which 300 is never
@@ -109,7 +109,7 @@ int TemplateAnalyticsManager::SecondsSinceFirstLaunch() const {
 }
 
 int TemplateAnalyticsManager::DaysSinceFirstLaunch() const {
-    return SecondsSinceFirstLaunch() / SecondsPerDay;
+    return SecondsSinceFirstLaunch() / Engine::TimeSpan::SecondsPerDay;
 }
 
 bool TemplateAnalyticsManager::WithinFirstDay() const {

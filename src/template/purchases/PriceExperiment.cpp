@@ -3,6 +3,7 @@
 #include "core/managers/BaseManager.h"
 #include "engine/format/DateTime.h"
 #include "engine/format/Strings.h"
+#include "engine/format/TimeSpan.h"
 
 namespace Halvix::Template {
 
@@ -13,7 +14,7 @@ double EndOfDay(const std::string& digits) {
     if (digits.size() != 8 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
     const auto day = Engine::DateTime::FromDate(std::stoi(digits.substr(4)), std::stoi(digits.substr(2, 2)),
                                                 std::stoi(digits.substr(0, 2)));
-    return day ? day->EpochSeconds() + 86400 : 0;
+    return day ? day->EpochSeconds() + Engine::TimeSpan::SecondsPerDay : 0;
 }
 
 }  // namespace

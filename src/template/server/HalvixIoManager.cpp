@@ -4,6 +4,7 @@
 #include "data/save/SaveGameManager.h"
 #include "engine/format/NumberParse.h"
 #include "engine/format/Strings.h"
+#include "engine/format/TimeSpan.h"
 #include "engine/object/Clock.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"
@@ -44,7 +45,8 @@ std::vector<T> ReadList(SaveGameManager& saveGame, StoredValue list) {
 /// It changes at local midnight.
 int DayNumber() {
     const auto& clock = Service<Engine::Clock>();
-    return Maths::Saturate<int>((clock.Utc() + clock.ZoneOffsetAt(clock.Utc())) / 86400);
+    return Maths::Saturate<int>((clock.Utc() + clock.ZoneOffsetAt(clock.Utc())) /
+                                Engine::TimeSpan::SecondsPerDay);
 }
 
 bool Succeeded(const RestResponse<>& response) {

@@ -1,5 +1,6 @@
 // Who the player is, and the links that brought them.
 #include "engine/format/DateTime.h"
+#include "engine/format/TimeSpan.h"
 #include "engine/object/Clock.h"
 #include "platform/device/DeviceInfo.h"
 #include "services/device/Locale.h"
@@ -13,8 +14,6 @@
 namespace Halvix::Template {
 
 namespace {
-
-constexpr double SecondsPerDay = 86'400;
 
 double LocalEpochSeconds() {
     const auto& clock = Service<Engine::Clock>();
@@ -49,7 +48,7 @@ void BaseTemplateInitialiser::SetDebugOffsetDays(int value) {
 
 double BaseTemplateInitialiser::LocalDayEpochSeconds() const {
     const Engine::DateTime today = Engine::DateTime::FromEpochSeconds(LocalEpochSeconds()).Date();
-    return today.EpochSeconds() + DebugOffsetDays() * SecondsPerDay;
+    return today.EpochSeconds() + static_cast<double>(DebugOffsetDays()) * Engine::TimeSpan::SecondsPerDay;
 }
 
 std::string BaseTemplateInitialiser::PlayerId() const {
@@ -65,7 +64,7 @@ std::string BaseTemplateInitialiser::Segment() const {
     const OrderedMap<int, int> advertCounts = advertManager->DailyVideoRewardCount();
     const bool hasPurchases = iapManager->HasPurchases();
     const double age = std::max(0.0, LocalEpochSeconds() - FirstLaunchTime());
-    const int day = Maths::Saturate<int>(age / SecondsPerDay + 1);
+    const int day = Maths::Saturate<int>(age / Engine::TimeSpan::SecondsPerDay + 1);
     const int secondsSinceAdvert = Maths::Saturate<int>(advertManager->TimeSinceVideoRewardComplete());
 
     for (const auto& row : templateMetaData->GetDataStorage<MetaDataStorageTemplateSegment>()) {

@@ -17,13 +17,17 @@ Ref<SceneObject> UiTest::Show(const std::string& children) {
     return roots.back();
 }
 
-Ref<SceneObject> UiTest::Named(const std::string& name) const {
+Ref<SceneObject> FindNamed(const std::vector<Ref<SceneObject>>& roots, const std::string& name) {
     for (const Ref<SceneObject>& root : roots) {
         for (const Ref<Transform>& each : root->GetComponentsInChildren<Transform>(Search::All)) {
             if (each->Name() == name) return each->GetSceneObject();
         }
     }
     throw KeyNotFoundError("Nothing is called " + name);
+}
+
+Ref<SceneObject> UiTest::Named(const std::string& name) const {
+    return FindNamed(roots, name);
 }
 
 Rect UiTest::OnScreen(const std::string& name) const {

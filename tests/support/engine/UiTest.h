@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+/// The first object of that name under the roots, active or not. Having none is a KeyNotFoundError.
+Ref<SceneObject> FindNamed(const std::vector<Ref<SceneObject>>& roots, const std::string& name);
+
 /// A test with an event system, on a screen of 540 by 960.
 class UiTest : public EngineTest {
 protected:

@@ -12,8 +12,6 @@ class ContentFitter : public UiBehaviour, public ILayoutController {
 public:
     static void Describe(Type<ContentFitter>& type);
 
-    void SetFit(Axis axis, ContentFit value) { SetForLayout(axis == AxisX ? width : height, value); }
-
     void Arrange(Axis axis) override;
     void HandleEnabled() override { RequestLayout(); }
 

@@ -15,10 +15,6 @@ public:
 
     float Spacing() const { return spacing; }
     void SetSpacing(float value) { SetForLayout(spacing, value); }
-    /// Whether the children take their layout sizes on an axis. Otherwise they keep the size that they have.
-    void SetControlsSize(Axis axis, bool value) { SetForLayout(axis == AxisX ? controlWidth : controlHeight, value); }
-    /// Whether every child counts as flexible on an axis.
-    void SetExpands(Axis axis, bool value) { SetForLayout(axis == AxisX ? expandWidth : expandHeight, value); }
 
     void Measure(Axis axis) override;
     void Arrange(Axis axis) override;
@@ -33,8 +29,10 @@ private:
     void PlaceInCell(RectTransform& member, Axis axis, float position, float length) const;
 
     float spacing = 0;
+    /// Whether the children take their layout sizes on an axis. Otherwise they keep the size that they have.
     bool controlWidth = false;
     bool controlHeight = false;
+    /// Whether every child counts as flexible on an axis.
     bool expandWidth = false;
     bool expandHeight = false;
 };

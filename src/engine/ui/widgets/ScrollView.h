@@ -18,10 +18,8 @@ public:
     Event<Vector2> Scrolled;
 
     const Ref<RectTransform>& Content() const { return content; }
-    void SetContent(const Ref<RectTransform>& value) { content = value; }
     /// Unless one is set, the view's own rectangle.
     RectTransform& Viewport() const { return viewport ? *viewport : GetRectTransform(); }
-    void SetViewport(const Ref<RectTransform>& value) { viewport = value; }
 
     /// The content's rectangle in the viewport's space. Where it is smaller than the viewport it is grown to
     /// that size about its pivot.
@@ -68,7 +66,7 @@ private:
     Ref<RectTransform> viewport;
     Vector2 velocity;
     std::optional<int> dragPointer;
-    Vector2 dragStart;           ///< The finger, in the viewport's space.
+    Vector2 dragStart;  ///< The finger, in the viewport's space.
     Vector2 contentAtDragStart;
     Vector2 lastContentPosition;
     Vector2 reportedPosition;

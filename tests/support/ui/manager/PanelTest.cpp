@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sstream>
 
+#include "support/engine/UiTest.h"
 #include "ui/binding/UiBindingTypes.h"
 #include "ui/manager/UiManagerTypes.h"
 #include "ui/manager/screen/RectTransformExtensions.h"
@@ -63,12 +64,7 @@ Ref<UiManager::Panel> PanelTest::LoadPanel(const std::string& nodes, const std::
 }
 
 Ref<SceneObject> PanelTest::Named(const std::string& name) const {
-    for (const Ref<SceneObject>& root : panel->Scene()->RootSceneObjectList()) {
-        for (const Ref<Transform>& each : root->GetComponentsInChildren<Transform>(Engine::Search::All)) {
-            if (each->Name() == name) return each->GetSceneObject();
-        }
-    }
-    throw KeyNotFoundError("Nothing is called " + name);
+    return Engine::FindNamed(panel->Scene()->RootSceneObjectList(), name);
 }
 
 Rect PanelTest::OnScreen(const std::string& name) const {
