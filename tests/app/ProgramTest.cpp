@@ -49,7 +49,8 @@ TEST(ProgramTest, WhatCannotStartGetsOneLineAndAStatus) {
 TEST(ProgramTest, ASignalIsAnOrderlyQuitAndAMissingSoundCardGoesUnmentioned) {
     const Testing::TemporaryFolder folder;
     const std::string noSoundCard = "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null";
-    Process game = Process::Game(noSoundCard + " SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + folder.Path(), "--size 90x160");
+    Process game = Process::Game(noSoundCard + " SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + folder.Path(),
+                                 "--size 90x160");
     game.Signal(SIGTERM);
     const auto [status, text] = game.Finish();
     EXPECT_EQ(status, 0) << text;

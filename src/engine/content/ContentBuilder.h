@@ -34,8 +34,10 @@ private:
     void ReadObjects(const ObjectPlan& plan);
     void Read(const PlanLayer& layer, Object& object, SceneObject* holder, const FieldInfo* field = nullptr);
 
-    Ref<Object> Resolve(const ContentNode& name, const TypeInfo& wanted, const PlanLayer& layer, SceneObject* holder);
-    Ref<Object> ResolvePath(const ContentNode& name, const TypeInfo& wanted, const PlanLayer& layer, SceneObject& holder);
+    Ref<Object> Resolve(const ContentNode& name, const TypeInfo& wanted, const PlanLayer& layer,
+                        SceneObject* holder);
+    Ref<Object> ResolvePath(const ContentNode& name, const TypeInfo& wanted, const PlanLayer& layer,
+                            SceneObject& holder);
     Ref<Object> ResolveEmbedded(const std::string& name, ContentFile& scope);
     Ref<Object> Depend(ContentFile& other, Ref<Object> object);
     static ContentFile& RequireDocument(const ContentNode& name, ContentFile& from);

@@ -56,7 +56,8 @@ private:
             case ValueKind::Optional:
             case ValueKind::List:
             case ValueKind::Map:
-                return type.ForEach(value, [&](const void*, const void* each) { CountValue(type.ElementType(), each); });
+                return type.ForEach(
+                    value, [&](const void*, const void* each) { CountValue(type.ElementType(), each); });
             default: return;
         }
     }

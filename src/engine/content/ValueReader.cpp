@@ -20,7 +20,8 @@ bool IsTypeName(const std::string& key) {
 
 void ValueReader::ReadRecord(const ContentNode& node, const TypeInfo& type, void* instance) const {
     const FieldInfo* shorthand = type.ShorthandField();
-    const bool namesOwnField = node.IsMap() && (node.children.empty() || type.FindField(node.children[0].key));
+    const bool namesOwnField =
+        node.IsMap() && (node.children.empty() || type.FindField(node.children[0].key));
 
     if (node.IsScalar() && type.ParsesText()) {
         Attributed(node, [&] { type.Parse(instance, node.scalar); });
@@ -36,14 +37,17 @@ void ValueReader::ReadRecord(const ContentNode& node, const TypeInfo& type, void
     } else {
         for (const ContentNode& entry : node.Entries()) {
             const FieldInfo* field = type.FindField(entry.key);
-            if (!field || !field->Authored()) entry.Complain(type.Name() + " has no field \"" + entry.key + "\"");
+            if (!field || !field->Authored())
+                entry.Complain(type.Name() + " has no field \"" + entry.key + "\"");
             ReadField(entry, *field, instance);
         }
     }
 }
 
 void ValueReader::ReadField(const ContentNode& node, const FieldInfo& field, void* instance) const {
-    Attributed(node, [&] { field.Write(instance, [&](void* value) { ReadValue(node, field.GetValueType(), value); }); });
+    Attributed(node, [&] {
+        field.Write(instance, [&](void* value) { ReadValue(node, field.GetValueType(), value); });
+    });
 }
 
 void ValueReader::ReadValue(const ContentNode& node, const ValueType& type, void* value) const {
@@ -69,7 +73,8 @@ void ValueReader::ReadValue(const ContentNode& node, const ValueType& type, void
         case ValueKind::List:
         case ValueKind::Map:
             type.Clear(value);
-            for (const auto& item : type.Kind() == ValueKind::List ? node.Items() : node.Entries()) addElement(item);
+            for (const auto& item : type.Kind() == ValueKind::List ? node.Items() : node.Entries())
+                addElement(item);
             return;
         case ValueKind::Record:
             if (type.Is<ContentNode>()) return void(type.Assign(value, &node));
@@ -95,7 +100,8 @@ Ref<Object> ValueReader::ReadObject(const ContentNode& node, const TypeInfo& wan
     const TypeInfo& type = typed ? RequireType(node.children[0].key, node) : wanted;
     if (!type.Creatable()) node.Complain("Say which kind of " + wanted.Name() + " this is, or give its name");
     const Ref<Object> object = type.Create();
-    if (object.Is<Component>()) node.Complain("A component belongs on an object; give that object's path here");
+    if (object.Is<Component>())
+        node.Complain("A component belongs on an object; give that object's path here");
     ReadRecord(typed ? node.children[0] : node, type, InstanceOf(*object));
     collect(object, node);
     return object;

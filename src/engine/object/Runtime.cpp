@@ -38,7 +38,8 @@ Runtime::~Runtime() {
 
 void Runtime::End() {
     Get<Scenes>().DestroyEverything();
-    for (const Ref<Object>& object : std::vector<Ref<Object>>(heap->Objects().begin(), heap->Objects().end())) {
+    for (const Ref<Object>& object :
+         std::vector<Ref<Object>>(heap->Objects().begin(), heap->Objects().end())) {
         if (object.Is<Asset>()) DestroyNow(object);
     }
     Get<Scenes>().DestroyEverything();  // An asset's last hook may have made more.

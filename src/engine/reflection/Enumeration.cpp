@@ -58,7 +58,8 @@ std::optional<std::int64_t> EnumerationInfo::Parse(std::string_view text, bool i
 
     text = Strings::Trim(text);
     for (const Member& member : members) {
-        if (ignoreCase ? Strings::EqualsIgnoringCase(member.name, text) : member.name == text) return member.value;
+        if (ignoreCase ? Strings::EqualsIgnoringCase(member.name, text) : member.name == text)
+            return member.value;
     }
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

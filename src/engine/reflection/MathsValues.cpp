@@ -33,24 +33,40 @@ void DescribeValue(Type<Vector2>& type) {
 }
 
 void DescribeValue(Type<Vector3>& type) {
-    type.Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z).FromText(ParseUniform<Vector3>);
+    type.Field("x", &Vector3::x)
+        .Field("y", &Vector3::y)
+        .Field("z", &Vector3::z)
+        .FromText(ParseUniform<Vector3>);
 }
 
 void DescribeValue(Type<Vector4>& type) {
-    type.Field("x", &Vector4::x).Field("y", &Vector4::y).Field("z", &Vector4::z).Field("w", &Vector4::w)
+    type.Field("x", &Vector4::x)
+        .Field("y", &Vector4::y)
+        .Field("z", &Vector4::z)
+        .Field("w", &Vector4::w)
         .FromText(ParseUniform<Vector4>);
 }
 
 void DescribeValue(Type<Quaternion>& type) {
-    type.Field("x", &Quaternion::x).Field("y", &Quaternion::y).Field("z", &Quaternion::z).Field("w", &Quaternion::w);
+    type.Field("x", &Quaternion::x)
+        .Field("y", &Quaternion::y)
+        .Field("z", &Quaternion::z)
+        .Field("w", &Quaternion::w);
 }
 
 void DescribeValue(Type<Colour>& type) {
-    type.Field("r", &Colour::r).Field("g", &Colour::g).Field("b", &Colour::b).Field("a", &Colour::a).FromText(ParseColour);
+    type.Field("r", &Colour::r)
+        .Field("g", &Colour::g)
+        .Field("b", &Colour::b)
+        .Field("a", &Colour::a)
+        .FromText(ParseColour);
 }
 
 void DescribeValue(Type<Rect>& type) {
-    type.Field("x", &Rect::x).Field("y", &Rect::y).Field("width", &Rect::width).Field("height", &Rect::height);
+    type.Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
 }
 
 void DescribeValue(Type<Bounds>& type) {

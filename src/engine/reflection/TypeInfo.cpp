@@ -16,8 +16,8 @@ namespace Engine {
 namespace {
 
 std::string Demangled(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     return Strings::Replace(name ? name.get() : type.name(), "(anonymous namespace)::", "");
 }
 

@@ -62,7 +62,8 @@ struct NumberValueType final : TypedValue<T> {
         T number{};
         const auto [stop, error] = std::from_chars(text.data() + text.starts_with('+'), end, number);
         if (error != std::errc() || stop != end) {
-            throw FormatError(fmt::format("\"{}\" is not {} in range", text, integer ? "a whole number" : "a number"));
+            throw FormatError(
+                fmt::format("\"{}\" is not {} in range", text, integer ? "a whole number" : "a number"));
         }
         Of(value) = number;
     }

@@ -55,7 +55,8 @@ Matrix4 Camera::WorldToView() const {
 Matrix4 Camera::Projection() const {
     if (!orthographic) return Matrix4::Perspective(fieldOfView, Aspect(), nearClip, farClip);
     const float halfWidth = orthographicSize * Aspect();
-    return Matrix4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+    return Matrix4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip,
+                                 farClip);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

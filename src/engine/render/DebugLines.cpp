@@ -33,7 +33,8 @@ void DebugLines::Draw(DrawList& list) {
         const Vector3 atEnd = across * halfWidthAt(line.end);
         const std::array<BatchVertex, 4> corners{
             {{line.start - atStart}, {line.start + atStart}, {line.end + atEnd}, {line.end - atEnd}}};
-        list.Add({.vertices = corners, .indices = quadIndices, .tint = line.colour, .depthTest = line.depthTest});
+        list.Add(
+            {.vertices = corners, .indices = quadIndices, .tint = line.colour, .depthTest = line.depthTest});
     }
 }
 

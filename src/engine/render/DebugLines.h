@@ -24,7 +24,8 @@ public:
     explicit DebugLines(Runtime& runtime);
 
     /// Without a duration it shows for one frame. With `depthTest`, meshes in front hide it.
-    void Add(Vector3 start, Vector3 end, Colour colour = Colour::White(), float duration = 0, bool depthTest = true) {
+    void Add(Vector3 start, Vector3 end, Colour colour = Colour::White(), float duration = 0,
+             bool depthTest = true) {
         lines.push_back({start, end, colour, duration, depthTest});
     }
     const std::vector<Line>& Lines() const { return lines; }

@@ -12,7 +12,8 @@ constexpr NamedField<float> floats[] = {
     {"_Alpha", &Material::opacity},           {"_Gloss", &Material::gloss},
     {"_Shininess", &Material::shininess},     {"_Saturation", &Material::saturation},
     {"_Orientation", &Material::orientation}, {"_OutlineWidth", &Material::outlineWidth}};
-constexpr NamedField<Vector4> vectors[] = {{"_Tiling", &Material::tiling}, {"_Rectangle", &Material::rectangle}};
+constexpr NamedField<Vector4> vectors[] = {{"_Tiling", &Material::tiling},
+                                           {"_Rectangle", &Material::rectangle}};
 constexpr NamedField<Colour> colours[] = {{"_Color", &Material::colour},
                                           {"_EmissionColor", &Material::emission},
                                           {"_SecondaryColor", &Material::secondaryColour},
@@ -26,7 +27,8 @@ Value Read(const Material& material, std::span<const NamedField<Value>> fields, 
 }
 
 template <class Value>
-void Write(Material& material, std::span<const NamedField<Value>> fields, std::string_view property, Value value) {
+void Write(Material& material, std::span<const NamedField<Value>> fields, std::string_view property,
+           Value value) {
     const auto found = std::ranges::find(fields, property, &NamedField<Value>::first);
     if (found != fields.end()) material.*found->second = std::move(value);
 }

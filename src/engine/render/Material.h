@@ -39,7 +39,7 @@ public:
     float orientation = 0;                     ///< "_Orientation": 0 is vertical, 1 horizontal.
     Vector4 rectangle;                         ///< "_Rectangle": x, y, width and height of the gradient.
     Colour outlineColour = Colour::Black();    ///< "_OutlineColor"
-    float outlineWidth = 0;                    ///< "_OutlineWidth": if not 0, replaces a GlyphStyle's outline.
+    float outlineWidth = 0;  ///< "_OutlineWidth": if not 0, replaces a GlyphStyle's outline.
 
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);

@@ -56,7 +56,8 @@ PixelRect View::PixelsAround(const Rect& rectangle, const Matrix4& toWorld) cons
         for (const float y : {rectangle.YMin(), rectangle.YMax()}) {
             const Vector4 clip = toClip * Vector4(x, y, 0, 1);
             if (clip.w <= 0) return area;
-            const Vector2 pixel = whole.Centre() + Vector2::Scale({clip.x, clip.y}, whole.Size()) / (2 * clip.w);
+            const Vector2 pixel =
+                whole.Centre() + Vector2::Scale({clip.x, clip.y}, whole.Size()) / (2 * clip.w);
             min = Vector2::Min(min, pixel);
             max = Vector2::Max(max, pixel);
         }

@@ -24,7 +24,8 @@ void Assembly::Launch(const std::vector<Ref<SceneObject>>& roots, Transform* par
     std::vector<Component*> affected;
     for (const Ref<SceneObject>& root : roots) {
         root->transform->Link(parent, scene);
-        root->ForEachComponentInChildren<Transform>(Search::All, [](Transform& each) { each.HandleParentChanged(); });
+        root->ForEachComponentInChildren<Transform>(Search::All,
+                                                    [](Transform& each) { each.HandleParentChanged(); });
         root->PropagateActivation(affected);
     }
     if (parent) parent->NotifyChildrenChanged();

@@ -34,7 +34,8 @@ void LayerMask::Describe(Type<LayerMask>& type) {
         for (const std::string& name : names) mask.bits |= Only(Service<Layers>().Require(name)).bits;
     };
     type.Field("bits", &LayerMask::bits)
-        .Property("names", [](const LayerMask&) { return std::vector<std::string>(); }, setNames, NotCopied())
+        .Property(
+            "names", [](const LayerMask&) { return std::vector<std::string>(); }, setNames, NotCopied())
         .Shorthand("names");
 }
 

@@ -30,7 +30,8 @@ void Transform::SetParent(const Ref<Transform>& value, Keep keep) {
     if (newParent == oldParent) return;
     SceneObject& object = *sceneObject;
     Scene* const scene = newParent ? newParent->sceneObject->scene : object.scene;
-    if (!scene || !object.scene) throw InvalidOperationError("An object template cannot be rearranged: " + Name());
+    if (!scene || !object.scene)
+        throw InvalidOperationError("An object template cannot be rearranged: " + Name());
     if (newParent && newParent->IsChildOf(this)) throw ArgumentError(Name() + " cannot be its own ancestor");
 
     const Vector3 position = Position();
@@ -74,7 +75,9 @@ std::vector<Ref<Transform>>* Transform::Siblings() const {
 
 int Transform::SiblingIndex() const {
     const auto* siblings = Siblings();
-    return siblings ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin()) : 0;
+    return siblings
+               ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin())
+               : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -17,7 +17,9 @@ void Edges::Describe(Type<Edges>& type) {
     const auto read = [](Edges& edges, const ContentNode& node) {
         if (!node.IsNull()) edges = Read(node);
     };
-    type.Property("sides", [](const Edges&) { return ContentNode(); }, read).Shorthand("sides");
+    type.Property(
+            "sides", [](const Edges&) { return ContentNode(); }, read)
+        .Shorthand("sides");
 }
 
 Edges Edges::Read(const ContentNode& node) {
@@ -25,7 +27,8 @@ Edges Edges::Read(const ContentNode& node) {
     Edges edges;
     if (node.IsList()) {
         const std::size_t count = node.children.size();
-        if (count != 2 && count != 4) node.Complain("Expected [horizontal, vertical] or [left, bottom, right, top]");
+        if (count != 2 && count != 4)
+            node.Complain("Expected [horizontal, vertical] or [left, bottom, right, top]");
         for (std::size_t i = 0; i < 4; ++i) edges.*Sides[i].second = node.children[i % count].Number();
         return edges;
     }

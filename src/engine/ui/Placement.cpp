@@ -51,7 +51,9 @@ Area AnchorsOf(const ContentNode& node) {
     return {{items[0].Number(), items[1].Number()}, {items[2].Number(), items[3].Number()}};
 }
 
-bool Stretches(const RectTransform& rect, Axis axis) { return rect.AnchorMin()[axis] != rect.AnchorMax()[axis]; }
+bool Stretches(const RectTransform& rect, Axis axis) {
+    return rect.AnchorMin()[axis] != rect.AnchorMax()[axis];
+}
 
 void ApplyAnchors(RectTransform& rect, const ContentNode& node) {
     const Area anchors = AnchorsOf(node);

@@ -15,7 +15,8 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
         .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
         .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
-        .Property("rect", [](const RectTransform&) { return ContentNode(); }, &ApplyPlacement);
+        .Property(
+            "rect", [](const RectTransform&) { return ContentNode(); }, &ApplyPlacement);
 }
 
 RectTransform* RectTransform::From(const Ref<Transform>& transform) {
@@ -96,7 +97,9 @@ void RectTransform::HandleEnabled() {
     Layout::MarkForRebuild(*this);
 }
 
-void RectTransform::HandleDisabled() { Layout::MarkForRebuild(*this); }
+void RectTransform::HandleDisabled() {
+    Layout::MarkForRebuild(*this);
+}
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     std::array<Vector3, 4> corners;
@@ -107,17 +110,20 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 Rect RectTransform::RectangleIn(const Transform& space) const {
     // For a child, the shorter way is exact and holds while everything above is scaled to nothing.
-    const Matrix4 toSpace = Parent().Get() == &space ? Matrix4::Compose(LocalPosition(), LocalRotation(), LocalScale())
-                                                    : space.WorldToLocal() * LocalToWorld();
+    const Matrix4 toSpace = Parent().Get() == &space
+                                ? Matrix4::Compose(LocalPosition(), LocalRotation(), LocalScale())
+                                : space.WorldToLocal() * LocalToWorld();
     const Area box = Area::Of(rectangle).Transformed(toSpace);
     return Rect::FromMinMax(box.min, box.max);
 }
 
 std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint, const Ref<Camera>& camera) const {
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray(Vector3(screenPoint), Vector3::Forward());
+    const Ray ray =
+        camera ? camera->ScreenPointToRay(screenPoint) : Ray(Vector3(screenPoint), Vector3::Forward());
     // The plane's own axes are used, not the inverse matrix, so that a z scale of 0 does no harm.
     const Matrix4& toWorld = LocalToWorld();
-    const Vector3 across = toWorld.MultiplyVector(Vector3::Right()), up = toWorld.MultiplyVector(Vector3::Up());
+    const Vector3 across = toWorld.MultiplyVector(Vector3::Right()),
+                  up = toWorld.MultiplyVector(Vector3::Up());
     const Vector3 normal = Vector3::Cross(across, up);
     const float approach = Vector3::Dot(normal, ray.direction);
     if (approach == 0) return std::nullopt;

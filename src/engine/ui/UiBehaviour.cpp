@@ -17,7 +17,9 @@ void CallThroughout(const Transform& transform, void (UiBehaviour::*hook)()) {
 
 }  // namespace
 
-void UiBehaviour::Describe(Type<UiBehaviour>& type) { type.Base<Component>().With(NeedsTransform(TypeOf<RectTransform>())); }
+void UiBehaviour::Describe(Type<UiBehaviour>& type) {
+    type.Base<Component>().With(NeedsTransform(TypeOf<RectTransform>()));
+}
 
 RectTransform& UiBehaviour::GetRectTransform() const {
     RectTransform* rect = RectTransform::From(GetTransform());

@@ -11,11 +11,15 @@
 namespace Halvix {
 
 void RegisterCommonPopulatorTypes(Engine::TypeRegistry& types) {
-    types.Add<UiTextPopulator, UiRawTextPopulator, UiRichTextPopulator, UiRawRichTextPopulator, UiTypewriteTextPopulator, Ui3dTextPopulator>();
+    types.Add<UiTextPopulator, UiRawTextPopulator, UiRichTextPopulator, UiRawRichTextPopulator,
+              UiTypewriteTextPopulator, Ui3dTextPopulator>();
     types.Add<UiListPopulator, UiCellPopulator, UiListOrderPopulator>();
     types.Add<UiButtonPopulator, UiButtonDraggablePopulator, UiSwitchPopulator, UiUrlButtonPopulator>();
-    types.Add<UiAnimatePopulatorSingleClip, UiAnimatePopulatorAlpha, UiAnimatePopulatorScale, UiAnimatePopulatorShaderFloatProperty, Ui3dAnimatePopulatorShaderFloatProperty, UiAnimatorPopulator>();
-    types.Add<UiPrefabPopulator, UiParticlePrefabPopulator, UiPrefabInstance, UiPrefabEventHandler, SceneObjectDisabler, PrefabTrimmer>();
+    types.Add<UiAnimatePopulatorSingleClip, UiAnimatePopulatorAlpha, UiAnimatePopulatorScale,
+              UiAnimatePopulatorShaderFloatProperty, Ui3dAnimatePopulatorShaderFloatProperty,
+              UiAnimatorPopulator>();
+    types.Add<UiPrefabPopulator, UiParticlePrefabPopulator, UiPrefabInstance, UiPrefabEventHandler,
+              SceneObjectDisabler, PrefabTrimmer>();
 }
 
 }  // namespace Halvix

@@ -27,7 +27,8 @@ protected:
     }
     std::string Faces() const {
         std::string shown;
-        for (const char* face : {"face_on", "face_off", "face_down"}) shown += Named(face)->ActiveSelf() ? face : "";
+        for (const char* face : {"face_on", "face_off", "face_down"})
+            shown += Named(face)->ActiveSelf() ? face : "";
         return shown;
     }
 
@@ -89,7 +90,9 @@ TEST_F(HalvixButtonTest, AnAntiButtonHearsOnlyPressesElsewhere) {
 
 class TextElementsTest : public ControlTest {
 protected:
-    TextElementsTest() { AddContent("group.yaml", "FontGroup: {fontsBySize: [{size: 20}, {size: 30}, {size: 40}]}"); }
+    TextElementsTest() {
+        AddContent("group.yaml", "FontGroup: {fontsBySize: [{size: 20}, {size: 30}, {size: 40}]}");
+    }
 };
 
 TEST_F(TextElementsTest, AGroupGivesTheSmallestFontThatIsLargeEnough) {

@@ -20,7 +20,9 @@ using Engine::Scenes;
 using testing::ElementsAre;
 
 class SoundGiver : public Manager, public IUiManager {
-    Ref<UiSoundManager> SoundManager() const override { return GetInitialiser()->GetManager<UiSoundManager>(); }
+    Ref<UiSoundManager> SoundManager() const override {
+        return GetInitialiser()->GetManager<UiSoundManager>();
+    }
 };
 
 class UiSoundTest : public PanelTest {
@@ -29,14 +31,18 @@ protected:
         StartScene<TestUiManager, UiSoundManager, SoundGiver>();
         sounds = Get<UiSoundManager>();
     }
-    std::vector<Ref<Engine::AudioSource>> Sources() const { return sounds->GetComponents<Engine::AudioSource>(); }
+    std::vector<Ref<Engine::AudioSource>> Sources() const {
+        return sounds->GetComponents<Engine::AudioSource>();
+    }
 
     Ref<UiSoundManager> sounds;
 };
 
 TEST_F(UiSoundTest, EachShippedSoundIsShortAndNoneIsSilent) {
     std::vector<std::string> triggered;
-    ui->SoundHasTriggered.Add([&](ButtonSound sound, const std::string& identifier) { triggered.push_back(EnumName(sound) + identifier); });
+    ui->SoundHasTriggered.Add([&](ButtonSound sound, const std::string& identifier) {
+        triggered.push_back(EnumName(sound) + identifier);
+    });
     for (const ButtonSound sound : Engine::EnumValues<ButtonSound>()) ui->TriggerSound(sound, "!");
     EXPECT_THAT(triggered, ElementsAre("Click!", "Tap!", "Open!", "Close!"));
     EXPECT_EQ(Sources().size(), 4u);
@@ -87,7 +93,8 @@ protected:
           canvas: {UiDataStorageNodeCanvas: {}})");
     }
     LoadingScreen::Callback Note(const std::string& step) {
-        return [this, step](const Ref<LoadingScreen>& screen) { steps.push_back(screen ? step : "no screen"); };
+        return
+            [this, step](const Ref<LoadingScreen>& screen) { steps.push_back(screen ? step : "no screen"); };
     }
 
     std::vector<std::string> steps;
@@ -100,7 +107,8 @@ TEST_F(LoadingScreenTest, ItReportsEachEndOfItsTransitionOnce) {
     ui->Listen<NotificationOnLoadingScreenFullyVisible>(ui, [&] { steps.push_back("visible"); });
     ui->Listen<NotificationOnLoadingScreenFullyHidden>(ui, [&] { steps.push_back("hidden"); });
     curtains->Initialise(false);
-    EXPECT_THROW_SAYING(curtains->Initialise(false), InvalidOperationError, "Loading screen is already loaded/loading");
+    EXPECT_THROW_SAYING(curtains->Initialise(false), InvalidOperationError,
+                        "Loading screen is already loaded/loading");
     ASSERT_TRUE(RunUntil([&] { return curtains->Ready(); }));
     panel = ui->GetPanelByName("curtain");
     Node<UiDataStorageNodeAnimate>("slide")->SetAnimationTimeValues(0.2f);
@@ -114,7 +122,8 @@ TEST_F(LoadingScreenTest, ItReportsEachEndOfItsTransitionOnce) {
     RunSeconds(0.5);
     EXPECT_TRUE(canvas->disabled.Value());
     curtains->Hide(Note("gone"));
-    EXPECT_THAT(std::exchange(steps, {}), ElementsAre("start", "shown", "visible", "gone", "hidden", "no screen"));
+    EXPECT_THAT(std::exchange(steps, {}),
+                ElementsAre("start", "shown", "visible", "gone", "hidden", "no screen"));
 
     curtains->Display(Flags::Instant | Flags::DisposeWhenHidden);
     EXPECT_EQ(Node<UiDataStorageNodeAnimate>("slide")->NormalizedPlaybackTime(), 1);
@@ -140,13 +149,17 @@ TEST_F(UiRenderTextureTest, TargetsAreDrawnAloneAndTheLastTakesTheSceneAway) {
     Engine::StartDrawing();
     StartScene<UiRenderTextureManager>();
     AddContent("card.yaml", "{rect: centre-stretch, components: [Image: {colour: '#ff0000'}]}");
-    AddContent("sign.yaml", "{scale: 0.02, components: [Canvas: {mode: World}], children: [components: [Image: {colour: '#00ff00'}]]}");
+    AddContent("sign.yaml",
+               "{scale: 0.02, components: [Canvas: {mode: World}], children: [components: [Image: {colour: "
+               "'#00ff00'}]]}");
     const auto card = Service<Engine::Resources>().Load<SceneObject>("card");
     const auto sign = Service<Engine::Resources>().Load<SceneObject>("sign");
     const auto flat = Get<UiRenderTextureManager>()->CreateRenderTexture(true);
     const auto solid = Get<UiRenderTextureManager>()->CreateRenderTexture(false);
-    EXPECT_THROW_SAYING(solid->SetupUi(8, 8, card), InvalidOperationError, "Cannot call SetupUi() on a non-UI render texture");
-    EXPECT_THROW_SAYING(flat->Setup(8, 8, card, {}, {}, 1, 9, 45), InvalidOperationError, "Cannot call Setup() on a UI render texture");
+    EXPECT_THROW_SAYING(solid->SetupUi(8, 8, card), InvalidOperationError,
+                        "Cannot call SetupUi() on a non-UI render texture");
+    EXPECT_THROW_SAYING(flat->Setup(8, 8, card, {}, {}, 1, 9, 45), InvalidOperationError,
+                        "Cannot call Setup() on a UI render texture");
 
     flat->SetupUi(200, 40, card);
     solid->Setup(8, 8, sign, {0, 0, 2}, {}, 1, 9, 45);

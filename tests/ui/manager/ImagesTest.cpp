@@ -22,14 +22,16 @@ protected:
     template <class T = HalvixImage>
     T& ShowImage(const std::string& component, Edges border = {}, const std::string& size = "100") {
         roots.clear();
-        Show("  - {name: It, rect: {anchors: bottom-left, size: " + size + "}, components: [" + component + "]}");
+        Show("  - {name: It, rect: {anchors: bottom-left, size: " + size + "}, components: [" + component +
+             "]}");
         Get<T>("It").SetSprite(HalfSprite(border));
         return Get<T>("It");
     }
 };
 
 TEST_F(ImagesTest, OverridesHideTheAuthoredLookAndGiveItBack) {
-    HalvixImage& image = ShowImage("HalvixImage: {colour: '#ff0000', alpha: 0.5, type: Filled, fillAmount: 0}");
+    HalvixImage& image =
+        ShowImage("HalvixImage: {colour: '#ff0000', alpha: 0.5, type: Filled, fillAmount: 0}");
     EXPECT_TRUE(image.CurrentMesh().vertices.empty());
     const Ref<Material> authored = image.GetMaterial();
     const auto other = CreateAsset<Material>();
@@ -65,7 +67,8 @@ TEST_F(ImagesTest, BordersAreFittedToTheRectangle) {
                  {"AutoAdjustImage: {autoPixelsPerUnit: true}", {4, 4, 4, 4}, "[200, 5]", 2}};
     for (const auto& each : cases) {
         float leftBorder = Maths::Infinity;
-        for (const BatchVertex& vertex : ShowImage<Image>(each.component, each.border, each.size).CurrentMesh().vertices) {
+        for (const BatchVertex& vertex :
+             ShowImage<Image>(each.component, each.border, each.size).CurrentMesh().vertices) {
             if (vertex.position.x > 0) leftBorder = std::min(leftBorder, vertex.position.x);
         }
         EXPECT_FLOAT_EQ(leftBorder, each.leftBorder) << each.component << each.size;
@@ -79,7 +82,7 @@ TEST_F(ImagesTest, TransparentPixelsLetTouchesThrough) {
         const char* type;
         float threshold, x;
         bool hit;
-    } cases[] = {{"Simple", 0, 90, true},    {"Simple", 1.5f, 10, false}, {"Simple", 0.5f, 40, true},
+    } cases[] = {{"Simple", 0, 90, true},     {"Simple", 1.5f, 10, false}, {"Simple", 0.5f, 40, true},
                  {"Simple", 0.5f, 60, false}, {"Sliced", 0.5f, 40, true},  {"Sliced", 0.5f, 99, false},
                  {"Tiled", 0.5f, 14, false},  {"Tiled", 0.5f, 86, true}};
     for (const auto& each : cases) {
@@ -92,7 +95,9 @@ TEST_F(ImagesTest, TransparentPixelsLetTouchesThrough) {
 TEST_F(ImagesTest, ASheetRunsThroughItsCellsAndLoops) {
     HalvixImage& sheet = ShowImage("HalvixImageSheet: {gridWidth: 4, gridHeight: 2, type: Tiled}");
     HalvixImage& still = ShowImage("HalvixImageSheet: {gridWidth: 4, frameRate: 0}");
-    const auto uvs = [](HalvixImage& image) { return Area{image.CurrentMesh().vertices[0].uv, image.CurrentMesh().vertices[2].uv}; };
+    const auto uvs = [](HalvixImage& image) {
+        return Area{image.CurrentMesh().vertices[0].uv, image.CurrentMesh().vertices[2].uv};
+    };
     RunSeconds(0.5);
     EXPECT_EQ(uvs(sheet), (Area{{0.25f, 0}, {0.5f, 0.5f}}));
     RunSeconds(0.3);
@@ -101,11 +106,13 @@ TEST_F(ImagesTest, ASheetRunsThroughItsCellsAndLoops) {
 }
 
 TEST_F(ImagesTest, SkewMovesTheSidesThatAreNotUniform) {
-    const std::tuple<std::string, Vector2, Vector2> cases[] = {{"uniformSide: SideOne", {50, -50}, {50, 50}},
-                                                               {"uniformSide: SideTwo", {-50, -50}, {150, 50}},
-                                                               {"skewingMode: Vertical", {-50, -100}, {50, 100}}};
+    const std::tuple<std::string, Vector2, Vector2> cases[] = {
+        {"uniformSide: SideOne", {50, -50}, {50, 50}},
+        {"uniformSide: SideTwo", {-50, -50}, {150, 50}},
+        {"skewingMode: Vertical", {-50, -100}, {50, 100}}};
     for (const auto& [fields, bottomLeft, topRight] : cases) {
-        const auto image = Show("  - components: [SkewImage: {skewAngle: 45, " + fields + "}]")->GetComponentInChildren<SkewImage>();
+        const auto image = Show("  - components: [SkewImage: {skewAngle: 45, " + fields + "}]")
+                               ->GetComponentInChildren<SkewImage>();
         const auto& vertices = image->CurrentMesh().vertices;
         EXPECT_EQ(Vector2(vertices[0].position.x, vertices[0].position.y), bottomLeft) << fields;
         EXPECT_EQ(Vector2(vertices[2].position.x, vertices[2].position.y), topRight) << fields;
@@ -113,7 +120,9 @@ TEST_F(ImagesTest, SkewMovesTheSidesThatAreNotUniform) {
 }
 
 TEST_F(ImagesTest, HolesLetTouchesThrough) {
-    Show("  - {name: Veil, rect: stretch, components: [NonDrawingGraphic: {holeList: [Hole, Hole]}], children: [{name: Hole, rect: centre}]}");
+    Show(
+        "  - {name: Veil, rect: stretch, components: [NonDrawingGraphic: {holeList: [Hole, Hole]}], "
+        "children: [{name: Hole, rect: centre}]}");
     NonDrawingGraphic& veil = Get<NonDrawingGraphic>("Veil");
     EXPECT_TRUE(veil.CurrentMesh().vertices.empty());
     EXPECT_TRUE(veil.Raycast({5, 5}, nullptr));

@@ -23,7 +23,8 @@ TEST_F(FrameworkLayoutTest, ScaledSizesFollowTheReference) {
     LayoutElement& element = Get<LayoutElement>("Element");
     element.SetPreferredHeight(40);
     element.SetFlexibleWidth(3);
-    EXPECT_EQ(Vector3(element.MinWidth(), element.PreferredHeight(), element.FlexibleWidth()), Vector3(10, 80, 3));
+    EXPECT_EQ(Vector3(element.MinWidth(), element.PreferredHeight(), element.FlexibleWidth()),
+              Vector3(10, 80, 3));
     EXPECT_EQ(Get<LinearLayoutGroup>("Row").Spacing(), 8);
     EXPECT_EQ(Get<LinearLayoutGroup>("Row").Padding().left, 3);
     EXPECT_EQ(Get<LinearLayoutGroup>("Either").Spacing(), 2.5f);
@@ -47,7 +48,9 @@ TEST_F(FrameworkLayoutTest, OrientationChoosesTheSettings) {
 }
 
 TEST_F(FrameworkLayoutTest, AResizableElementGrowsFromNothingAndShrinksFromWhereItIs) {
-    Show("  - {name: Row, components: [ResizableLayoutElement: {preferredHeight: 100}, ContentFitter: {height: Preferred}]}");
+    Show(
+        "  - {name: Row, components: [ResizableLayoutElement: {preferredHeight: 100}, ContentFitter: "
+        "{height: Preferred}]}");
     auto& row = Get<ResizableLayoutElement>("Row");
     std::vector<float> arrivals;
     row.ElementHasResized.Add([&](float expansion) { arrivals.push_back(expansion); });

@@ -30,10 +30,12 @@ class FinishedView : public Component, public IUiAnimatePopulator {
 };
 
 TEST_F(ScreenFittingTest, APresetResolutionIsTurnedToMatchTheScreen) {
-    const std::tuple<std::string, int, int, float> cases[] = {{"Auto1080p", 1080, 2400, 1}, {"Auto1080p", 960, 960, 0.5f}, {"Auto1440p", 1280, 800, 0.5f}};
+    const std::tuple<std::string, int, int, float> cases[] = {
+        {"Auto1080p", 1080, 2400, 1}, {"Auto1080p", 960, 960, 0.5f}, {"Auto1440p", 1280, 800, 0.5f}};
     for (const auto& [mode, width, height, factor] : cases) {
         Service<Screen>().SetSize(width, height);
-        const auto root = Spawn("components: [Canvas, HalvixCanvasScaler: {matchMode: Shrink, mode: " + mode + "}]");
+        const auto root =
+            Spawn("components: [Canvas, HalvixCanvasScaler: {matchMode: Shrink, mode: " + mode + "}]");
         RunFrames();
         EXPECT_FLOAT_EQ(root->GetComponent<Canvas>()->ScaleFactor(), factor) << width;
     }

@@ -15,7 +15,8 @@ using Engine::RectTransform;
 class RowLocators : public Engine::Component, public IUiLocatorContainer {
     LocatorMap GetLocators() const override {
         LocatorMap locators;
-        for (const Ref<IUiLocator>& locator : GetComponentsInChildren<IUiLocator>(Engine::Search::All)) locators[locator->Id()] = locator;
+        for (const Ref<IUiLocator>& locator : GetComponentsInChildren<IUiLocator>(Engine::Search::All))
+            locators[locator->Id()] = locator;
         return locators;
     }
 };
@@ -58,7 +59,8 @@ protected:
     }
     std::string Dots() const {
         std::string dots;
-        for (const auto& dot : Named("Dots")->GetComponentsInChildren<Engine::Image>()) dots += dot->GetColour() == Colour::White() ? "O" : ".";
+        for (const auto& dot : Named("Dots")->GetComponentsInChildren<Engine::Image>())
+            dots += dot->GetColour() == Colour::White() ? "O" : ".";
         return dots;
     }
 

@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/graphics/Image.h"
-#include "ui/populators/prefabs/PrefabComponents.h"
 #include "support/ui/populators/ViewTest.h"
+#include "ui/populators/prefabs/PrefabComponents.h"
 
 namespace Halvix {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 class PrefabPopulatorTest : public ViewTest {
 protected:
     PrefabPopulatorTest() {
-        AddContent("offer_moves.yaml", "AnimatorController: {parameters: {progress_Bar: 0.0}, states: {Idle: {}}}");
+        AddContent("offer_moves.yaml",
+                   "AnimatorController: {parameters: {progress_Bar: 0.0}, states: {Idle: {}}}");
         AddContent("offer.yaml", R"(
           name: Offer
           rect: {anchors: top, position: [5, -7]}
@@ -24,11 +25,14 @@ protected:
         AddContent("sparks.yaml", "{name: Sparks, components: [ParticleSystem: {autoPlay: false}]}");
     }
 
-    static Ref<SceneObject> Template(const std::string& name) { return Service<Engine::Resources>().Load<SceneObject>(name); }
+    static Ref<SceneObject> Template(const std::string& name) {
+        return Service<Engine::Resources>().Load<SceneObject>(name);
+    }
 };
 
 TEST_F(PrefabPopulatorTest, AnInstanceIsBoundByNames) {
-    LoadPanel(R"(
+    LoadPanel(
+        R"(
       price: {UiDataStorageNodeRawText: {}}
       bar: {UiDataStorageNodeProgress: {progressValue: 0.25}}
       extra: {UiDataStorageNodeEnable: {}}
@@ -39,7 +43,8 @@ TEST_F(PrefabPopulatorTest, AnInstanceIsBoundByNames) {
           textList: [[Price, price]]
           progressList: [[Bar, bar]]
           enableList: [[extra, extra]]
-          buttonList: [[Take, take]])", "- {rect: {size: 300}, components: [UiPrefabPopulator: {node: slot, progress: {inverted: true}}]}");
+          buttonList: [[Take, take]])",
+        "- {rect: {size: 300}, components: [UiPrefabPopulator: {node: slot, progress: {inverted: true}}]}");
     EXPECT_EQ(Shown("Price"), "free");
     EXPECT_EQ(Shown("Caption"), "en:loc_offer");
     EXPECT_EQ(ComponentOf<Engine::Image>("Bar")->FillAmount(), 0.75f);
@@ -60,7 +65,8 @@ TEST_F(PrefabPopulatorTest, AnInstanceIsBoundByNames) {
     const auto slot = Node<UiDataStorageNodePrefab>("slot");
     Record(Node<UiDataStorageNodeButton>("take")->pressedAction, "take");
     Record(slot->AnimationEventHasTriggered, "clip");
-    slot->EventHasTriggered.Add([slot = &*slot](UiPrefabEvent event) { slot->OnAnimationEvent(EnumName(event)); });
+    slot->EventHasTriggered.Add(
+        [slot = &*slot](UiPrefabEvent event) { slot->OnAnimationEvent(EnumName(event)); });
     Engine::Gestures::Tap(CentreOf("Take"));
     ComponentOf<UiPrefabEventHandler>("Offer")->Trigger("OFFSCREEN");
     EXPECT_EQ(TakeLog(), (Words{"take", "clip Offscreen", "clip OFFSCREEN"}));
@@ -106,7 +112,9 @@ TEST_F(PrefabPopulatorTest, AnEffectPlaysWhileActiveAndGoesWithItsView) {
 TEST_F(PrefabPopulatorTest, ASelectorShowsOnlyItsStatesTemplate) {
     LoadPanel(R"(
       menu: {UiDataStorageNodeSelectorGeneric: {}}
-      slot: {UiDataStorageNodePrefab: {prefab: offer}})", "- {rect: stretch, components: [UiSelectorPopulatorPrefab: {node: menu, stateList: [[Open, slot]]}]}");
+      slot: {UiDataStorageNodePrefab: {prefab: offer}})",
+              "- {rect: stretch, components: [UiSelectorPopulatorPrefab: {node: menu, stateList: [[Open, "
+              "slot]]}]}");
     Select("menu", "Open");
     EXPECT_EQ(Shown("Caption"), "en:loc_offer");
     Select("menu", "Closed");

@@ -74,21 +74,26 @@ protected:
         coins->SetNumber(500);
         for (int lane = 1; lane <= 10; ++lane) {
             const std::string name = "Lane " + std::to_string(lane);
-            const auto row = ui->CloneListElement<UiDataStorageNodeCell>(panel, Node<UiDataStorageNodeList>("rows"), name);
+            const auto row =
+                ui->CloneListElement<UiDataStorageNodeCell>(panel, Node<UiDataStorageNodeList>("rows"), name);
             const auto buy = row->FirstComponent<UiDataStorageNodeButton>();
             row->FirstComponent<UiDataStorageNodeRawText>()->text.SetValue(name);
             buy->pressEnabled.SetValue(lane != 3);
-            buy->pressedAction.Add([coins, lane, owned = row->FirstComponent<UiDataStorageNodeSelectorToggle>()] {
-                coins->SetNumber(coins->Number() - 10 * lane);
-                owned->SetCurrentBooleanState(true);
-            });
+            buy->pressedAction.Add(
+                [coins, lane, owned = row->FirstComponent<UiDataStorageNodeSelectorToggle>()] {
+                    coins->SetNumber(coins->Number() - 10 * lane);
+                    owned->SetCurrentBooleanState(true);
+                });
         }
-        Node<UiDataStorageNodeButton>("toggle")->pressedAction.Add([page = Node<UiDataStorageNodeSelector>("page")] { page->SetCurrentStateString("About"); });
+        Node<UiDataStorageNodeButton>("toggle")->pressedAction.Add(
+            [page = Node<UiDataStorageNodeSelector>("page")] { page->SetCurrentStateString("About"); });
         Select("page", "Shop");
         RunSeconds(0.5);
     }
 
-    Ref<Transform> Part(int lane, const std::string& name) const { return Named("Rows")->GetTransform()->Child(lane - 1)->Find(name); }
+    Ref<Transform> Part(int lane, const std::string& name) const {
+        return Named("Rows")->GetTransform()->Child(lane - 1)->Find(name);
+    }
     Vector2 BuyButton(int lane) const { return Part(lane, "Buy")->Position().XY() - Vector2(90, 0); }
 };
 

@@ -55,7 +55,8 @@ void ApplyStencil(Stencil stencil) {
 void SetView(const ShaderProgram& program, const View& view) {
     program.Use();
     const Vector3 eye = view.orthographic ? -view.forward : view.position;
-    glUniformMatrix4fv(program.Location(ShaderProgram::ViewProjection), 1, GL_FALSE, view.worldToClip.data.data());
+    glUniformMatrix4fv(program.Location(ShaderProgram::ViewProjection), 1, GL_FALSE,
+                       view.worldToClip.data.data());
     glUniform4f(program.Location(ShaderProgram::Eye), eye.x, eye.y, eye.z, view.orthographic ? 0 : 1);
 }
 
@@ -161,9 +162,11 @@ void Painter::PaintMeshes(const DrawCall& call, const View& view, const Lighting
     Bytes<MeshVertex>(4, 2, offsetof(MeshVertex, tinted), false);
     glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
     for (GLuint i = 0; i < instanceAttributeCount; ++i) {
-        Floats<MeshInstance>(firstInstanceAttribute + i, 4, call.first * sizeof(MeshInstance) + i * sizeof(Vector4));
+        Floats<MeshInstance>(firstInstanceAttribute + i, 4,
+                             call.first * sizeof(MeshInstance) + i * sizeof(Vector4));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, call.mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, call.count);
+    glDrawElementsInstanced(GL_TRIANGLES, call.mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr,
+                            call.count);
 }
 
 void Painter::PaintTriangles(const DrawCall& call, const View& view) {

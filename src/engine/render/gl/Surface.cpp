@@ -30,7 +30,8 @@ bool WindowHasAlpha() {
 void Unmultiply(std::span<std::uint8_t> pixels) {
     for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
         if (pixel[3] == 0 || pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
     }
 }
 

@@ -67,7 +67,8 @@ std::vector<std::array<Vector2, 3>> Triangulate(std::vector<Vector2> outline) {
         const Vector2 b = outline[i];
         const Vector2 c = outline[(i + 1) % count];
         const auto inside = [&](Vector2 p) {
-            return p != a && p != b && p != c && Bend(a, b, p) >= 0 && Bend(b, c, p) >= 0 && Bend(c, a, p) >= 0;
+            return p != a && p != b && p != c && Bend(a, b, p) >= 0 && Bend(b, c, p) >= 0 &&
+                   Bend(c, a, p) >= 0;
         };
         const bool straight = std::abs(Bend(a, b, c)) < 1e-7f;
         if (straight || (Bend(a, b, c) > 0 && std::ranges::none_of(outline, inside))) {
@@ -116,7 +117,8 @@ MeshFaces Lathe(std::span<const LatheRing> rings, int sides, float arc) {
         const Vector2 uv(static_cast<float>(side) / sides, static_cast<float>(ring) / (rings.size() - 1));
         const float angle = (uv.x - 0.5f) * arc * Maths::DegreesToRadians;
         const float radius = rings[ring].r;
-        return MeshFace::Corner{{std::sin(angle) * radius, rings[ring].y, -std::cos(angle) * radius}, uv, colour};
+        return MeshFace::Corner{
+            {std::sin(angle) * radius, rings[ring].y, -std::cos(angle) * radius}, uv, colour};
     };
 
     MeshFaces faces;
@@ -144,8 +146,8 @@ MeshFaces Extrusion(std::vector<Vector2> outline, float depth) {
     }
     const auto corner = [&](Vector2 point, float side) {
         return MeshFace::Corner{Vector3(point, side * depth / 2),
-                            {Maths::InverseLerp(extent.XMin(), extent.XMax(), point.x),
-                             Maths::InverseLerp(extent.YMin(), extent.YMax(), point.y)}};
+                                {Maths::InverseLerp(extent.XMin(), extent.XMax(), point.x),
+                                 Maths::InverseLerp(extent.YMin(), extent.YMax(), point.y)}};
     };
 
     MeshFaces faces;

@@ -22,7 +22,9 @@ Canvas* Canvas::Above(const Ref<Transform>& transform) {
     return transform ? transform->GetComponentInParent<Canvas>(Search::All).Get() : nullptr;
 }
 
-void Canvas::UpdateAll() { Service<CanvasSystem>().Update(); }
+void Canvas::UpdateAll() {
+    Service<CanvasSystem>().Update();
+}
 
 Canvas& Canvas::Outermost() const {
     Canvas* outer = Above(GetTransform()->Parent());

@@ -7,7 +7,8 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
         .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
         .Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
         .Property("blocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
-        .Property("ignoreParentGroups", &CanvasGroup::IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+        .Property("ignoreParentGroups", &CanvasGroup::IgnoreParentGroups,
+                  &CanvasGroup::SetIgnoreParentGroups);
 }
 
 bool CanvasGroup::AllSay(const Ref<Transform>& transform, bool CanvasGroup::*flag) {

@@ -33,7 +33,8 @@ private:
     void DrawOverlay(DrawList& list) override { Draw(list); }
     void DrawCanvas(const Canvas& root, DrawList& list);
     /// Moves a batch into its root canvas's space, where the clip is.
-    void AddClipped(TriangleBatch batch, const Matrix4& rootToWorld, const Matrix4& worldToRoot, DrawList& list);
+    void AddClipped(TriangleBatch batch, const Matrix4& rootToWorld, const Matrix4& worldToRoot,
+                    DrawList& list);
 
     RenderSystem& renderer;
     std::vector<Canvas*> canvases;

@@ -14,7 +14,8 @@ struct Walk {
         if (!rect) return VisitChildren(transform, here);
         const RectTransform::Parts& parts = rect->parts;
         if (parts.canvas && !EnterCanvas(*parts.canvas, here)) return;
-        if (parts.group) here.alpha = parts.group->Alpha() * (parts.group->IgnoreParentGroups() ? 1 : here.alpha);
+        if (parts.group)
+            here.alpha = parts.group->Alpha() * (parts.group->IgnoreParentGroups() ? 1 : here.alpha);
 
         Graphic* const shape = parts.mask && !parts.graphics.empty() ? parts.graphics.front() : nullptr;
         for (std::size_t i = 0; i < parts.graphics.size(); ++i) {
@@ -34,7 +35,8 @@ struct Walk {
 
     void VisitChildren(const Transform& transform, const Surroundings& inside) const {
         const auto& children = transform.Children();
-        for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], RectTransform::From(children[i]), inside);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            Visit(*children[i], RectTransform::From(children[i]), inside);
     }
 
     bool EnterCanvas(const Canvas& canvas, Surroundings& here) const {

@@ -8,7 +8,9 @@ namespace Engine {
 /// cheaper mask, and the one for scroll views.
 class RectMask final : public UiBehaviour {
 public:
-    static void Describe(Type<RectMask>& type) { type.Base<UiBehaviour>().Field("padding", &RectMask::padding); }
+    static void Describe(Type<RectMask>& type) {
+        type.Base<UiBehaviour>().Field("padding", &RectMask::padding);
+    }
 
     /// In local space.
     Rect Window() const { return padding.Inside(GetRectTransform().Rectangle()); }
@@ -22,7 +24,9 @@ public:
 /// Shows its object's descendants only where the graphic beside it is opaque.
 class Mask final : public UiBehaviour {
 public:
-    static void Describe(Type<Mask>& type) { type.Base<UiBehaviour>().Field("showGraphic", &Mask::showGraphic); }
+    static void Describe(Type<Mask>& type) {
+        type.Base<UiBehaviour>().Field("showGraphic", &Mask::showGraphic);
+    }
 
     void HandleEnabled() override { GetRectTransform().parts.mask = this; }
     void HandleDisabled() override { GetRectTransform().parts.mask = nullptr; }

@@ -19,13 +19,21 @@ bool UiHit::IsInFrontOf(const UiHit& other) const {
     return rank(*this) > rank(other);
 }
 
-void CanvasRaycaster::Describe(Type<CanvasRaycaster>& type) { type.Base<UiBehaviour>(); }
+void CanvasRaycaster::Describe(Type<CanvasRaycaster>& type) {
+    type.Base<UiBehaviour>();
+}
 
-UpdateList<CanvasRaycaster>& CanvasRaycaster::AllEnabled() { return Service<UpdateList<CanvasRaycaster>>(); }
+UpdateList<CanvasRaycaster>& CanvasRaycaster::AllEnabled() {
+    return Service<UpdateList<CanvasRaycaster>>();
+}
 
-void CanvasRaycaster::HandleEnabled() { AllEnabled().Add(this); }
+void CanvasRaycaster::HandleEnabled() {
+    AllEnabled().Add(this);
+}
 
-void CanvasRaycaster::HandleDisabled() { AllEnabled().Remove(this); }
+void CanvasRaycaster::HandleDisabled() {
+    AllEnabled().Remove(this);
+}
 
 bool CanvasRaycaster::Covers(const Canvas& canvas) const {
     if (canvas.GetSceneObject() == GetSceneObject()) return true;
@@ -40,7 +48,8 @@ void CanvasRaycaster::Raycast(const PointerEvent& event, std::vector<UiHit>& hit
     const Ref<Canvas> root = canvas->RootCanvas();
     UiHit hit{.camera = root->EventCamera(), .canvasIndex = Service<CanvasSystem>().IndexOf(*root)};
     if (!root->IsOverlay()) {
-        if (!hit.camera || hit.camera->targetTexture || !hit.camera->PixelArea().Contains(event.position)) return;
+        if (!hit.camera || hit.camera->targetTexture || !hit.camera->PixelArea().Contains(event.position))
+            return;
         hit.distance = hit.camera->WorldToViewportPoint(root->GetTransform()->Position()).z;
     }
 
@@ -49,7 +58,8 @@ void CanvasRaycaster::Raycast(const PointerEvent& event, std::vector<UiHit>& hit
     WalkCanvas(*root, [&](const Graphic& graphic, const Surroundings& around) {
         ++hit.depth;
         // A mask's graphic is touchable whether it is shown or not, but once only.
-        if (around.stencil.action == Stencil::Action::Pop || std::exchange(previous, &graphic) == &graphic) return;
+        if (around.stencil.action == Stencil::Action::Pop || std::exchange(previous, &graphic) == &graphic)
+            return;
         if (!graphic.RaycastTarget() || !graphic.Raycast(event.position, hit.camera)) return;
         if (!Covers(*around.canvas)) return;
         hit.object = graphic.GetSceneObject();

@@ -11,7 +11,8 @@ namespace {
 
 InputModule* ModuleOf(const EventSystem& system) {
     InputModule* first = nullptr;
-    ForEachEnabled<InputModule>(*system.GetSceneObject(), [&](InputModule& each) { first = first ? first : &each; });
+    ForEachEnabled<InputModule>(*system.GetSceneObject(),
+                                [&](InputModule& each) { first = first ? first : &each; });
     return first;
 }
 
@@ -36,13 +37,18 @@ Ref<EventSystem> EventSystem::Current() {
     return all.empty() ? nullptr : all.front();
 }
 
-void EventSystem::HandleEnabled() { Service<EnabledEventSystems>().all.push_back(this); }
+void EventSystem::HandleEnabled() {
+    Service<EnabledEventSystems>().all.push_back(this);
+}
 
-void EventSystem::HandleDisabled() { std::erase(Service<EnabledEventSystems>().all, this); }
+void EventSystem::HandleDisabled() {
+    std::erase(Service<EnabledEventSystems>().all, this);
+}
 
 void EventSystem::RaycastAll(const PointerEvent& event, std::vector<UiHit>& hits) const {
     hits.clear();
-    CanvasRaycaster::AllEnabled().ForEach([&](CanvasRaycaster& raycaster) { raycaster.Raycast(event, hits); });
+    CanvasRaycaster::AllEnabled().ForEach(
+        [&](CanvasRaycaster& raycaster) { raycaster.Raycast(event, hits); });
     std::ranges::sort(hits, &UiHit::IsInFrontOf);
 }
 

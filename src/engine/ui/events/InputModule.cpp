@@ -16,14 +16,19 @@ auto FindPointer(Pointers& pointers, int id) {
 
 }  // namespace
 
-void InputModule::Describe(Type<InputModule>& type) { type.Base<Component>(); }
+void InputModule::Describe(Type<InputModule>& type) {
+    type.Base<Component>();
+}
 
-EventSystem& InputModule::System() const { return *GetComponent<EventSystem>(); }
+EventSystem& InputModule::System() const {
+    return *GetComponent<EventSystem>();
+}
 
 PointerEvent InputModule::PointerEventOf(const Touch& touch) const {
     const auto known = FindPointer(pointers, touch.fingerId);
     const bool begins = touch.phase == TouchPhase::Began || known == pointers.end();
-    PointerEvent event = begins ? PointerEvent{.pointerId = touch.fingerId, .position = touch.position} : known->event;
+    PointerEvent event =
+        begins ? PointerEvent{.pointerId = touch.fingerId, .position = touch.position} : known->event;
     event.delta = touch.position - event.position;
     event.position = touch.position;
     System().RaycastAll(event, hits);
@@ -39,7 +44,8 @@ PointerEvent InputModule::PointerEventOf(const Touch& touch) const {
 
 bool InputModule::IsPointerOverUi(std::optional<int> pointerId) const {
     return std::ranges::any_of(pointers, [&](const Pointer& pointer) {
-        return (!pointerId || pointer.event.pointerId == pointerId) && !pointer.event.currentHit.object.Empty();
+        return (!pointerId || pointer.event.pointerId == pointerId) &&
+               !pointer.event.currentHit.object.Empty();
     });
 }
 
@@ -49,7 +55,8 @@ void InputModule::Process() {
     for (const Touch& touch : Service<Input>().Touches()) {
         auto pointer = FindPointer(pointers, touch.fingerId);
         if (pointer == pointers.end()) {
-            pointer = pointers.insert(pointer, {.event = {.pointerId = touch.fingerId, .position = touch.position}});
+            pointer = pointers.insert(pointer,
+                                      {.event = {.pointerId = touch.fingerId, .position = touch.position}});
         }
         Runtime::Current().Guard([&] { Step(*pointer, touch); });
     }
@@ -91,7 +98,8 @@ void InputModule::Drag(Pointer& pointer) {
         bool usesThreshold = true;
         ForEachEnabled<IDragHandler>(*pointer.draggable,
                                      [&](auto& handler) { usesThreshold &= handler.UsesDragThreshold(); });
-        if (usesThreshold && Vector2::Distance(event.position, event.pressPosition) < System().dragThreshold) return;
+        if (usesThreshold && Vector2::Distance(event.position, event.pressPosition) < System().dragThreshold)
+            return;
         event.dragging = true;
         SendEvent(pointer.draggable, &IDragHandler::OnBeginDrag, event);
         if (pointer.clickable != pointer.draggable) pointer.clickable = nullptr;

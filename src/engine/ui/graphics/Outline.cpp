@@ -27,7 +27,8 @@ void Outline::ModifyMesh(UiMesh& mesh) {
     const auto offsets = Area{-distance, distance}.Corners();
     mesh.vertices.resize(vertexCount * (offsets.size() + 1));
     mesh.indices.resize(indexCount * (offsets.size() + 1));
-    for (std::size_t i = vertexCount; i < mesh.vertices.size(); ++i) mesh.vertices[i] = mesh.vertices[i - vertexCount];
+    for (std::size_t i = vertexCount; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i] = mesh.vertices[i - vertexCount];
     for (std::size_t i = indexCount; i < mesh.indices.size(); ++i) {
         mesh.indices[i] = mesh.indices[i - indexCount] + static_cast<std::uint32_t>(vertexCount);
     }

@@ -17,8 +17,8 @@ public:
     explicit Sprite(Ref<Texture> source) : source(std::move(source)) {}
 
     /// A sprite that draws straight from a texture made at run time; from all of it, unless a part is given.
-    static Ref<Sprite> Create(const Ref<Texture>& texture, std::optional<Rect> part = {}, Vector2 pivot = {0.5f, 0.5f},
-                              float pixelsPerUnit = 100, Edges border = {});
+    static Ref<Sprite> Create(const Ref<Texture>& texture, std::optional<Rect> part = {},
+                              Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Edges border = {});
 
     /// The picture that it was made from, and its pixels there.
     const Ref<Texture>& Source() const { return source; }

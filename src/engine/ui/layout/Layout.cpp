@@ -104,7 +104,8 @@ LayoutSizes SizesOf(const RectTransform& rect, Axis axis) {
 
 bool IsIgnored(const RectTransform& rect) {
     bool ignored = false;
-    ForEachEnabled<ILayoutElement>(*rect.GetSceneObject(), [&](auto& element) { ignored |= element.IgnoreLayout(); });
+    ForEachEnabled<ILayoutElement>(*rect.GetSceneObject(),
+                                   [&](auto& element) { ignored |= element.IgnoreLayout(); });
     return ignored;
 }
 
@@ -118,7 +119,9 @@ void MarkForRebuild(RectTransform& rect) {
     queue.marked.emplace_back(root);
 }
 
-void RebuildNow(RectTransform& rect) { Rebuild(rect, true); }
+void RebuildNow(RectTransform& rect) {
+    Rebuild(rect, true);
+}
 
 void RebuildMarked() {
     Queue& queue = Service<Queue>();

@@ -21,7 +21,9 @@ LayoutSizes LinearLayoutGroup::SizesOf(const RectTransform& member, Axis axis) c
 void LinearLayoutGroup::Measure(Axis axis) {
     LayoutGroup::Measure(axis);
     const bool along = RunsAlong(axis);
-    const auto gather = [&](float& total, float size) { total = along ? total + size : std::max(total, size); };
+    const auto gather = [&](float& total, float size) {
+        total = along ? total + size : std::max(total, size);
+    };
     LayoutSizes sum;
     for (const Ref<RectTransform>& member : Members()) {
         const LayoutSizes sizes = SizesOf(*member, axis);
@@ -63,7 +65,8 @@ void LinearLayoutGroup::ArrangeAlong(Axis axis) const {
 void LinearLayoutGroup::ArrangeAcross(Axis axis) const {
     for (const Ref<RectTransform>& member : Members()) {
         const LayoutSizes sizes = SizesOf(*member, axis);
-        const float cell = Maths::Clamp(Room(axis), sizes.min, sizes.flexible > 0 ? Maths::Infinity : sizes.preferred);
+        const float cell =
+            Maths::Clamp(Room(axis), sizes.min, sizes.flexible > 0 ? Maths::Infinity : sizes.preferred);
         PlaceInCell(*member, axis, AlignedStart(axis, cell), cell);
     }
 }

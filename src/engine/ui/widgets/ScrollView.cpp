@@ -138,7 +138,8 @@ void ScrollView::Coast(float deltaTime) {
         float& speed = velocity[axis];
         if (movement == ScrollMovement::Elastic && back[axis] != 0) {
             const float end = position[axis] + back[axis];
-            position[axis] = Maths::SmoothDamp(position[axis], end, speed, elasticity, Maths::Infinity, deltaTime);
+            position[axis] =
+                Maths::SmoothDamp(position[axis], end, speed, elasticity, Maths::Infinity, deltaTime);
             if (std::abs(end - position[axis]) > 10 * Slack) continue;
             position[axis] = end;
             speed = 0;

@@ -22,7 +22,8 @@ void UiSelectorPopulatorRandomAdvert::Describe(Engine::Type<UiSelectorPopulatorR
 
 void UiSelectorPopulatorRandomAdvert::RefreshState(const std::string& state) {
     if (!AcquireChanged(state)) return;
-    if (randomAdvert.Empty()) randomAdvert = GetComponentInChildren<UiIdleRandomRewardAdvertPopulator>(Engine::Search::All);
+    if (randomAdvert.Empty())
+        randomAdvert = GetComponentInChildren<UiIdleRandomRewardAdvertPopulator>(Engine::Search::All);
     if (randomAdvert) state == onState ? randomAdvert->Show() : randomAdvert->Hide();
 }
 

@@ -10,9 +10,9 @@ class Button;
 
 namespace Halvix {
 
-
 /// The bubble that offers a reward for watching an advert. It roams by the UI clock.
-class UiIdleRandomRewardAdvertPopulator : public UiNodePopulator<UiDataStorageNodeIdleRandomRewardAdvert>, public RoamingMotion {
+class UiIdleRandomRewardAdvertPopulator : public UiNodePopulator<UiDataStorageNodeIdleRandomRewardAdvert>,
+                                          public RoamingMotion {
 public:
     static void Describe(Engine::Type<UiIdleRandomRewardAdvertPopulator>& type);
 
@@ -31,13 +31,15 @@ class UiSelectorPopulatorRandomAdvert : public UiSelectorPopulator {
 public:
     static void Describe(Engine::Type<UiSelectorPopulatorRandomAdvert>& type);
 
-    void Dereference(const OrderedSet<Ref<SceneObject>>&, const OrderedSet<Ref<Engine::Component>>&) override {}
+    void Dereference(const OrderedSet<Ref<SceneObject>>&,
+                     const OrderedSet<Ref<Engine::Component>>&) override {}
 
 protected:
     void RefreshState(const std::string& state) override;
 
 private:
-    Ref<UiIdleRandomRewardAdvertPopulator> randomAdvert;  ///< Unless content names it, the one under this object.
+    Ref<UiIdleRandomRewardAdvertPopulator>
+        randomAdvert;  ///< Unless content names it, the one under this object.
     std::string onState;
 };
 

@@ -64,7 +64,8 @@ void RoamingMotion::Trigger(const Engine::Component& bubble) {
 Vector2 RoamingMotion::StartCorner() const {
     const Vector2 pointer = Service<Engine::Input>().PointerPosition();
     const auto corners = RectTransformExtensions::GetScreenCorners(*rectangle->ParentRect(), canvas);
-    const Vector2 farthest = std::ranges::max(corners, {}, [&](Vector2 corner) { return (corner - pointer).SqrMagnitude(); });
+    const Vector2 farthest =
+        std::ranges::max(corners, {}, [&](Vector2 corner) { return (corner - pointer).SqrMagnitude(); });
     const Vector2 middle = (corners[0] + corners[1] + corners[2] + corners[3]) / 4;
     return farthest + (farthest - middle).Normalised() * scale * inset;
 }
@@ -104,13 +105,16 @@ void RoamingMotion::Step(const Engine::Component& bubble, float deltaTime) {
 
 void RoamingMotion::Move(Vector2 position, Vector2 toTarget, float deltaTime) {
     const bool braking = speed * speed > deceleration * toTarget.Magnitude() / scale;
-    speed = Maths::Clamp(speed + (braking ? -deceleration : acceleration) * deltaTime, minimumSpeed, maximumSpeed);
+    speed = Maths::Clamp(speed + (braking ? -deceleration : acceleration) * deltaTime, minimumSpeed,
+                         maximumSpeed);
     Place(position + heading * scale * speed * deltaTime);
-    heading = Vector2::Lerp(heading, toTarget.Normalised(), 1 - std::pow(headingSmoothing, deltaTime)).Normalised();
+    heading =
+        Vector2::Lerp(heading, toTarget.Normalised(), 1 - std::pow(headingSmoothing, deltaTime)).Normalised();
 }
 
 void RoamingMotion::Place(Vector2 centre) {
-    RectTransformExtensions::SetScreenPosition(*rectangle, canvas, centre, RectTransformExtensions::Alignment::Centre);
+    RectTransformExtensions::SetScreenPosition(*rectangle, canvas, centre,
+                                               RectTransformExtensions::Alignment::Centre);
 }
 
 }  // namespace Halvix

@@ -9,7 +9,6 @@ class RectTransform;
 
 namespace Halvix {
 
-
 /// How a bubble flies: in from the corner of its parent that is farthest from the last touch, from one random
 /// point to the next with a pause at each, and out again. Lengths are shares of the parent's shorter side.
 class RoamingMotion {

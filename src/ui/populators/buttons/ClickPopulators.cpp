@@ -26,7 +26,9 @@ void UiSwitchPopulator::Refresh() {
     UiInteractablePopulator::Refresh();
     const float step = slideDuration > 0 ? UiDeltaTime() / slideDuration : 1;
     sliderAlpha = Maths::Clamp01(sliderAlpha + (stateValue.Value() ? step : -step));
-    if (slider) slider->SetAnchoredPosition(sliderPosition + Vector2::Scale(slider->SizeDelta(), sliderOffset) * sliderAlpha);
+    if (slider)
+        slider->SetAnchoredPosition(sliderPosition +
+                                    Vector2::Scale(slider->SizeDelta(), sliderOffset) * sliderAlpha);
     if (fillFitter) fillFitter->SetAspectRatio(Maths::Lerp(fillAspectRatio, fillRatio, sliderAlpha));
 }
 

@@ -9,7 +9,6 @@ class RichText;
 
 namespace Halvix {
 
-
 /// An on/off switch, whose knob slides and whose fill grows. It can do without either.
 class UiSwitchPopulator : public UiNodePopulator<UiDataStorageNodeSwitch, UiInteractablePopulator> {
 public:

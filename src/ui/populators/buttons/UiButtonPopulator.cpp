@@ -107,7 +107,8 @@ bool UiButtonPopulator::Accessible() const {
     probe.position = RectTransformExtensions::GetScreenRectangle(*rectangle, canvas).Centre();
     std::vector<Engine::UiHit> hits;
     eventSystem->RaycastAll(probe, hits);
-    return !hits.empty() && Engine::FindEventTarget<Engine::IPressHandler>(hits.front().object) == GetSceneObject();
+    return !hits.empty() &&
+           Engine::FindEventTarget<Engine::IPressHandler>(hits.front().object) == GetSceneObject();
 }
 
 void UiButtonPopulator::Report(ClickState state, const Engine::PointerEvent* event) {
@@ -152,7 +153,8 @@ void UiButtonPopulator::PlayClickAnimation() {
         animationBehaviour->Stop();
     }
 
-    const std::string name = "Animation/animation_button_" + Engine::Strings::ToLower(EnumName(node->animation.Value()));
+    const std::string name =
+        "Animation/animation_button_" + Engine::Strings::ToLower(EnumName(node->animation.Value()));
     if (const auto clip = Service<Engine::Resources>().Load<Engine::AnimationClip>(name)) {
         animationBehaviour->SetClip(clip);
         animationBehaviour->Play();

@@ -8,9 +8,9 @@ class ClipPlayer;
 
 namespace Halvix {
 
-
 /// Reports a button's presses, holds and the back key to its node, and plays its click animation.
-class UiButtonPopulator : public UiNodePopulator<UiDataStorageNodeButton, UiInteractablePopulator>, public Engine::IPressHandler {
+class UiButtonPopulator : public UiNodePopulator<UiDataStorageNodeButton, UiInteractablePopulator>,
+                          public Engine::IPressHandler {
 public:
     static void Describe(Engine::Type<UiButtonPopulator>& type);
 
@@ -44,7 +44,7 @@ private:
     bool multiTouchCancelsButtonInteraction = false;
     bool preventAccidentalSwipeTouch = false;
     float accidentalSwipeMaxTime = 0.25f;
-    float accidentalSwipeMinDistance = 10;  ///< In screen pixels.
+    float accidentalSwipeMinDistance = 10;       ///< In screen pixels.
     Ref<Engine::ClipPlayer> animationBehaviour;  ///< Added when it is needed, unless content names one.
 
     FloatValue holdDuration;

@@ -120,7 +120,8 @@ void UiListPopulator::UpdateMap() {
     for (const Ref<UiDataStorageNode>& row : stale) RemoveRow(row);
 
     int index = orderAfterElement ? element->GetTransform()->SiblingIndex() + 1 : 0;
-    for (const Ref<UiDataStorageNode>& row : rows) elementMap.at(row)->GetTransform()->SetSiblingIndex(index++);
+    for (const Ref<UiDataStorageNode>& row : rows)
+        elementMap.at(row)->GetTransform()->SetSiblingIndex(index++);
 }
 
 void UiListPopulator::AddRow(const Ref<UiDataStorageNode>& row) {

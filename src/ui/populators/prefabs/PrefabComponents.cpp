@@ -56,7 +56,8 @@ void PrefabTrimmer::HandleCreated() {
     for (const Ref<Engine::Object>& entry : destroyObjectList) {
         const Ref<SceneObject> root = entry.As<SceneObject>();
         if (!root) continue;
-        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Engine::Search::All)) {
+        for (const Ref<Component>& component :
+             root->GetComponentsInChildren<Component>(Engine::Search::All)) {
             objects.insert(component->GetSceneObject());
             components.insert(component);
             if (const Ref<UiPopulator> populator = component.As<UiPopulator>()) populators.insert(populator);
@@ -64,7 +65,8 @@ void PrefabTrimmer::HandleCreated() {
     }
 
     for (const Ref<UiCellPopulator>& cell : cellDereferenceList) cell->Dereference(populators);
-    for (const Ref<UiSelectorPopulator>& selector : selectorDereferenceList) selector->Dereference(objects, components);
+    for (const Ref<UiSelectorPopulator>& selector : selectorDereferenceList)
+        selector->Dereference(objects, components);
     for (const Ref<Engine::Object>& entry : destroyObjectList) Destroy(entry);
 }
 

@@ -6,7 +6,6 @@
 
 namespace Halvix {
 
-
 class UiCellPopulator;
 class UiSelectorPopulator;
 

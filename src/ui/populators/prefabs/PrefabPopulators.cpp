@@ -95,7 +95,8 @@ void UiPrefabPopulator::Destroy() {
 }
 
 void UiParticlePrefabPopulator::Describe(Engine::Type<UiParticlePrefabPopulator>& type) {
-    type.Base<UiPrefabPopulatorCommon>().Field("reattachTransform", &UiParticlePrefabPopulator::reattachTransform);
+    type.Base<UiPrefabPopulatorCommon>().Field("reattachTransform",
+                                               &UiParticlePrefabPopulator::reattachTransform);
 }
 
 void UiParticlePrefabPopulator::Register(const Ref<UiDataStorageNode>& value) {
@@ -116,7 +117,8 @@ void UiParticlePrefabPopulator::Refresh() {
     } else if (!isActive) {
         Play();
     } else {
-        isActive = std::ranges::any_of(particleSystemList, [](const auto& system) { return system && system->IsPlaying(); });
+        isActive = std::ranges::any_of(particleSystemList,
+                                       [](const auto& system) { return system && system->IsPlaying(); });
     }
 }
 

@@ -9,7 +9,6 @@ class ParticleSystem;
 
 namespace Halvix {
 
-
 /// Keeps one instance of its node's object template at its node's placement, which is this object unless the
 /// node says otherwise.
 class UiPrefabPopulatorCommon : public UiNodePopulator<UiDataStorageNodePrefab> {

@@ -10,7 +10,6 @@ class ClipPlayer;
 
 namespace Halvix {
 
-
 class UiAnimatePopulatorSingleClip;
 class UiSelectorPopulatorAnimator;
 

@@ -78,7 +78,8 @@ void UiSelectorPopulatorAlpha::RefreshState(const std::string& state) {
     float alpha = canvasGroup->Alpha();
     if (retargeted || distance == 0) distance = std::abs(target - alpha);
     if (alpha != target) {
-        alpha = duration > 0 ? Maths::MoveTowards(alpha, target, distance / duration * UiDeltaTime()) : target;
+        alpha =
+            duration > 0 ? Maths::MoveTowards(alpha, target, distance / duration * UiDeltaTime()) : target;
         canvasGroup->SetAlpha(alpha);
         if (disableRaycastAtZero) canvasGroup->SetBlocksRaycasts(alpha > 0);
     } else if (!retargeted) {

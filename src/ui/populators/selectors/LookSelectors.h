@@ -11,7 +11,6 @@ class Image;
 
 namespace Halvix {
 
-
 /// Gives an image the sprite and the colour of the state's image node.
 class UiSelectorPopulatorImage : public UiSelectorPopulator {
 public:

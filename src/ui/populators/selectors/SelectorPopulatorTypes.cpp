@@ -11,9 +11,13 @@
 namespace Halvix {
 
 void RegisterSelectorPopulatorTypes(Engine::TypeRegistry& types) {
-    types.Add<UiSelectorPopulatorImage, UiSelectorPopulatorImageColour, UiSelectorPopulatorAlpha, UiSelectorPopulatorSlide, UiSelectorPopulatorEnable, UiSelectorPopulatorPrefab, UiSelectorPopulatorScrollView, UiParticleSelectorActivatePopulator>();
-    types.Add<UiSelectorPopulatorAnimation, UiSelectorPopulatorAnimator, SelectorAnimator, UiSelectorPopulatorBoolAnimator>();
-    types.Add<UiSelectorPopulatorText, UiSelectorPopulatorRawText, UiSelectorPopulatorRichText, UiSelectorPopulatorRawRichText>();
+    types.Add<UiSelectorPopulatorImage, UiSelectorPopulatorImageColour, UiSelectorPopulatorAlpha,
+              UiSelectorPopulatorSlide, UiSelectorPopulatorEnable, UiSelectorPopulatorPrefab,
+              UiSelectorPopulatorScrollView, UiParticleSelectorActivatePopulator>();
+    types.Add<UiSelectorPopulatorAnimation, UiSelectorPopulatorAnimator, SelectorAnimator,
+              UiSelectorPopulatorBoolAnimator>();
+    types.Add<UiSelectorPopulatorText, UiSelectorPopulatorRawText, UiSelectorPopulatorRichText,
+              UiSelectorPopulatorRawRichText>();
     types.Add<UiSelectorPopulatorRandomAdvert, UiIdleRandomRewardAdvertPopulator, Bounce>();
 }
 

@@ -8,7 +8,6 @@ class ParticleSystem;
 
 namespace Halvix {
 
-
 class ScrollViewSelector;
 
 /// Activates the objects of the current states, which commas separate, and deactivates those of the others.
@@ -23,7 +22,8 @@ public:
 
     static void Describe(Engine::Type<UiSelectorPopulatorEnable>& type);
 
-    void Dereference(const OrderedSet<Ref<SceneObject>>& objects, const OrderedSet<Ref<Engine::Component>>& components) override;
+    void Dereference(const OrderedSet<Ref<SceneObject>>& objects,
+                     const OrderedSet<Ref<Engine::Component>>& components) override;
     void ReplaceAllInstancesOfSceneObjectWith(Ref<SceneObject> oldObject, const Ref<SceneObject>& newObject);
 
 protected:

@@ -7,7 +7,8 @@
 namespace Halvix {
 
 template <class TextNode, class Widget>
-void UiSelectorPopulatorTextCommon<TextNode, Widget>::Describe(Engine::Type<UiSelectorPopulatorTextCommon>& type) {
+void UiSelectorPopulatorTextCommon<TextNode, Widget>::Describe(
+    Engine::Type<UiSelectorPopulatorTextCommon>& type) {
     type.template Base<UiSelectorPopulator>()
         .Field("text", &UiSelectorPopulatorTextCommon::text)
         .Field("stateList", &UiSelectorPopulatorTextCommon::stateList);

@@ -11,7 +11,6 @@ class RichText;
 
 namespace Halvix {
 
-
 /// Shows the state's text node on a plain or a rich text; a rich text also takes its font, and can be cased.
 /// In a list's row, the selector node's referenceList must name the text nodes.
 template <class TextNode, class Widget>
@@ -20,7 +19,9 @@ public:
     using DisplayMode = TextCasing::Mode;
 
     struct State {
-        static void Describe(Engine::Type<State>& type) { type.Field("state", &State::state).Field("textData", &State::textData); }
+        static void Describe(Engine::Type<State>& type) {
+            type.Field("state", &State::state).Field("textData", &State::textData);
+        }
 
         std::string state;
         Ref<TextNode> textData;
@@ -53,9 +54,13 @@ extern template class UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, En
 extern template class UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::RichText>;
 extern template class UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::RichText>;
 
-class UiSelectorPopulatorText : public UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::PlainText> {};
-class UiSelectorPopulatorRawText : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::PlainText> {};
-class UiSelectorPopulatorRichText : public UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::RichText> {};
-class UiSelectorPopulatorRawRichText : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::RichText> {};
+class UiSelectorPopulatorText
+    : public UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::PlainText> {};
+class UiSelectorPopulatorRawText
+    : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::PlainText> {};
+class UiSelectorPopulatorRichText
+    : public UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::RichText> {};
+class UiSelectorPopulatorRawRichText
+    : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::RichText> {};
 
 }  // namespace Halvix

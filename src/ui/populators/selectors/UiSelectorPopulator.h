@@ -12,7 +12,8 @@ namespace Halvix {
 class UiSelectorPopulator : public UiNodePopulator<UiDataStorageNodeSelector> {
 public:
     /// Forgets what a PrefabTrimmer is about to destroy. Most kinds refuse with a NotImplementedError.
-    virtual void Dereference(const OrderedSet<Ref<SceneObject>>& objects, const OrderedSet<Ref<Engine::Component>>& components);
+    virtual void Dereference(const OrderedSet<Ref<SceneObject>>& objects,
+                             const OrderedSet<Ref<Engine::Component>>& components);
 
 protected:
     bool Setup() override { return static_cast<bool>(node); }

@@ -5,7 +5,9 @@
 namespace Halvix {
 
 void UiSelectorPopulatorPrefab::State::Describe(Engine::Type<State>& type) {
-    type.Field("state", &State::state).Field("prefabData", &State::prefabData).Field("progress", &State::progress);
+    type.Field("state", &State::state)
+        .Field("prefabData", &State::prefabData)
+        .Field("progress", &State::progress);
 }
 
 void UiSelectorPopulatorPrefab::Describe(Engine::Type<UiSelectorPopulatorPrefab>& type) {
@@ -23,7 +25,8 @@ void UiSelectorPopulatorPrefab::RefreshState(const std::string& state) {
     if (!match || !match->prefabData) {
         prefabReference = nullptr;
         Destroy(std::exchange(prefabInstance, nullptr));
-    } else if (const Ref<SceneObject> prefab = match->prefabData->prefab.ValueOr({}); !SameValue(prefab, prefabReference)) {
+    } else if (const Ref<SceneObject> prefab = match->prefabData->prefab.ValueOr({});
+               !SameValue(prefab, prefabReference)) {
         prefabReference = prefab;
         Replace(*match);
     }
@@ -38,7 +41,9 @@ void UiSelectorPopulatorPrefab::Replace(const State& state) {
     if (!prefabReference) return;
 
     const auto& parent = state.prefabData->parent;
-    prefabInstance = Clone(prefabReference, parent.Assigned() ? Ref<Transform>(parent.Value().GetRectTransform()) : GetTransform());
+    prefabInstance =
+        Clone(prefabReference,
+              parent.Assigned() ? Ref<Transform>(parent.Value().GetRectTransform()) : GetTransform());
     prefabController->SetupInstance(state.prefabData, prefabInstance, state.progress);
 }
 

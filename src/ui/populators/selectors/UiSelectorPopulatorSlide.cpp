@@ -12,7 +12,8 @@ void UiSelectorPopulatorSlide::State::SetActive(bool active) {
     SceneObject& panel = *transform->GetSceneObject();
     if (panel.ActiveSelf() == active) return;
     if (active) {
-        origin = {transform->AnchoredPosition().x, transform->AnchoredPosition().y, transform->LocalPosition().z};
+        origin = {transform->AnchoredPosition().x, transform->AnchoredPosition().y,
+                  transform->LocalPosition().z};
     } else {
         Offset({});
     }
@@ -21,7 +22,8 @@ void UiSelectorPopulatorSlide::State::SetActive(bool active) {
 
 void UiSelectorPopulatorSlide::State::Offset(Vector3 offset) const {
     const Vector3 place = origin + offset;
-    if (const Vector3 local = transform->LocalPosition(); local.z != place.z) transform->SetLocalPosition({local.x, local.y, place.z});
+    if (const Vector3 local = transform->LocalPosition(); local.z != place.z)
+        transform->SetLocalPosition({local.x, local.y, place.z});
     transform->SetAnchoredPosition({place.x, place.y});
 }
 

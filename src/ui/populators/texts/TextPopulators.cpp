@@ -17,7 +17,8 @@ constexpr float LastDisplayCount = 99999;
 /// As the rich text counts what is visible.
 int Utf16Length(std::string_view text) {
     int length = 0;
-    for (std::size_t offset = 0; offset < text.size();) length += Engine::Utf8::Next(text, offset) > 0xffff ? 2 : 1;
+    for (std::size_t offset = 0; offset < text.size();)
+        length += Engine::Utf8::Next(text, offset) > 0xffff ? 2 : 1;
     return length;
 }
 
@@ -29,7 +30,8 @@ void UiTextPopulatorCommon<TextNode>::Describe(Engine::Type<UiTextPopulatorCommo
 }
 
 template <class TextNode>
-void UiTextPopulatorCommon<TextNode>::Initialise(const std::string& defaultText, Colour defaultColour, float defaultSize) {
+void UiTextPopulatorCommon<TextNode>::Initialise(const std::string& defaultText, Colour defaultColour,
+                                                 float defaultSize) {
     textValue = this->Wrap(this->node->text, defaultText);
     colourValue = this->Wrap(this->node->colour, defaultColour);
     fontSize = this->Wrap(this->node->fontSize, defaultSize);
@@ -55,7 +57,8 @@ template <class TextNode>
 bool UiEngineTextPopulatorCommon<TextNode>::Setup() {
     if (!this->node || !this->FindWidget(text)) return false;
     const Ref<ScaledText> scaled = text.template As<ScaledText>();
-    this->Initialise(text->Text(), text->GetColour(), static_cast<float>(scaled ? scaled->TargetFontSize() : text->FontSize()));
+    this->Initialise(text->Text(), text->GetColour(),
+                     static_cast<float>(scaled ? scaled->TargetFontSize() : text->FontSize()));
     this->fontValue = this->Wrap(this->node->font, text->GetFont());
     fontStyle = this->Wrap(this->node->fontStyle, text->GetFontStyle());
     return true;
@@ -123,7 +126,8 @@ template <class TextNode>
 void UiRichTextPopulatorCommon<TextNode>::SetText(const std::string& newText) {
     if (displayMode == TextRevealMode::None) return text->SetText(newText);
 
-    const std::string& shown = displayMode == TextRevealMode::Ellipses ? withEllipsis.assign(newText).append("...") : newText;
+    const std::string& shown =
+        displayMode == TextRevealMode::Ellipses ? withEllipsis.assign(newText).append("...") : newText;
     if (shown == text->Text()) return;
     displayTimer = displayDelay;
     displayCount = 0;
@@ -150,7 +154,8 @@ void UiRichTextPopulatorCommon<TextNode>::RefreshDisplayCount() {
     switch (displayMode) {
         case TextRevealMode::Characters: return text->SetMaxVisibleCharacters(limited);
         case TextRevealMode::Words: return text->SetMaxVisibleWords(limited);
-        case TextRevealMode::Ellipses: return text->SetMaxVisibleCharacters(Utf16Length(text->Text()) + count % 3 - 2);
+        case TextRevealMode::Ellipses:
+            return text->SetMaxVisibleCharacters(Utf16Length(text->Text()) + count % 3 - 2);
         case TextRevealMode::None: return;
     }
 }

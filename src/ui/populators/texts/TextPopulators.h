@@ -14,7 +14,6 @@ class WorldText;
 
 namespace Halvix {
 
-
 /// What the views of a text node share, whatever their widget: the formatted and cased text, the colour, the
 /// font and the size.
 template <class TextNode>

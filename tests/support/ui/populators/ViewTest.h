@@ -14,9 +14,13 @@ class ViewTest : public PanelTest {
 protected:
     ViewTest() { RegisterUiPopulatorTypes(Service<Engine::TypeRegistry>()); }
 
-    const std::string& Shown(const std::string& name) const { return ComponentOf<Engine::TextGraphic>(name)->Text(); }
+    const std::string& Shown(const std::string& name) const {
+        return ComponentOf<Engine::TextGraphic>(name)->Text();
+    }
     bool Active(const std::string& name) const { return Named(name)->ActiveSelf(); }
-    Vector2 PlaceOf(const std::string& name) const { return ComponentOf<Engine::RectTransform>(name)->AnchoredPosition(); }
+    Vector2 PlaceOf(const std::string& name) const {
+        return ComponentOf<Engine::RectTransform>(name)->AnchoredPosition();
+    }
 
     /// Sets a generic selector's state, and runs a frame.
     void Select(const std::string& selector, const std::string& state) {
