@@ -23,6 +23,10 @@ public:
     /// Until it is set: sliced for a sprite with a border, and otherwise simple.
     ImageType GetImageType() const;
     void SetImageType(ImageType value);
+    bool PreserveAspect() const { return preserveAspect; }
+    void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
+    bool FillCentre() const { return fillCentre; }
+    void SetFillCentre(bool value) { Change(fillCentre, value); }
 
     const ImageFill& Fill() const { return fill; }
     float FillAmount() const { return fill.amount; }
