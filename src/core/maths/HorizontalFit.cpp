@@ -13,24 +13,24 @@ void HorizontalFit::HandleCreated() {
 
 void HorizontalFit::Refresh() {
     const Engine::Rect area = targetCamera->PixelArea();
-    if (area.width > 0) Fit(*targetCamera, area.height / area.width);
+    if (area.width > 0) Fit(*targetCamera, area.width, area.height);
 }
 
 void HorizontalFov::Describe(Engine::Type<HorizontalFov>& type) {
     type.Base<Component>().Field("fieldOfView", &HorizontalFov::fieldOfView);
 }
 
-void HorizontalFov::Fit(Engine::Camera& camera, float heightOverWidth) const {
-    camera.fieldOfView =
-        2 * Angle::Atan(heightOverWidth * Angle::FromDegrees(fieldOfView / 2).Tan()).ToDegrees();
+void HorizontalFov::Fit(Engine::Camera& camera, float width, float height) const {
+    const float halfWidth = Angle::FromDegrees(fieldOfView * 0.5f).Tan();
+    camera.fieldOfView = 2 * Angle::Atan(height / (width / halfWidth)).ToDegrees();
 }
 
 void HorizontalSize::Describe(Engine::Type<HorizontalSize>& type) {
     type.Base<Component>().Field("size", &HorizontalSize::size);
 }
 
-void HorizontalSize::Fit(Engine::Camera& camera, float heightOverWidth) const {
-    camera.orthographicSize = size * heightOverWidth;
+void HorizontalSize::Fit(Engine::Camera& camera, float width, float height) const {
+    camera.orthographicSize = size * (height / width);
 }
 
 }  // namespace Halvix

@@ -18,7 +18,7 @@ public:
 
 protected:
     void Refresh();
-    virtual void Fit(Engine::Camera& camera, float heightOverWidth) const = 0;
+    virtual void Fit(Engine::Camera& camera, float width, float height) const = 0;
 
 private:
     Engine::Ref<Engine::Camera> targetCamera;
@@ -30,7 +30,7 @@ public:
     static void Describe(Engine::Type<HorizontalFov>& type);
 
 private:
-    void Fit(Engine::Camera& camera, float heightOverWidth) const override;
+    void Fit(Engine::Camera& camera, float width, float height) const override;
 
     float fieldOfView = 45;  ///< In degrees.
 };
@@ -41,7 +41,7 @@ public:
     static void Describe(Engine::Type<HorizontalSize>& type);
 
 private:
-    void Fit(Engine::Camera& camera, float heightOverWidth) const override;
+    void Fit(Engine::Camera& camera, float width, float height) const override;
 
     float size = 5;  ///< Half the width.
 };
