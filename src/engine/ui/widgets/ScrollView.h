@@ -33,7 +33,7 @@ public:
     void SetNormalisedPosition(Vector2 position);
     void SetNormalisedPosition(Axis axis, float position);
 
-    /// Of the content, in units of the viewport a second.
+    /// Of the content, in local units of its parent a second.
     Vector2 Velocity() const { return velocity; }
     void SetVelocity(Vector2 value) { velocity = value; }
 
