@@ -72,6 +72,18 @@ TEST_F(NotificationManagerTest, ListenersMayComeAndGoDuringADelivery) {
     EXPECT_FALSE(bus->IsListening<Message>(first));
 }
 
+TEST_F(NotificationManagerTest, TheLastListenerMayStopInsideItsOwnAction) {
+    Ref<Ear> alone;
+    alone = Listen('a', [&] {
+        bus->StopListener(alone);
+        bus->Trigger(Message());
+    });
+    EXPECT_EQ(Deliver(), "a");
+    EXPECT_EQ(Deliver(), "");
+    Listen('b');
+    EXPECT_EQ(Deliver(), "b");
+}
+
 TEST_F(NotificationManagerTest, StaysSoundAfterMistakes) {
     const Ref<Ear> ear = Listen('b');
     const Ref<Ear> thrower = Listen('a', [] { throw ArgumentError("no"); });

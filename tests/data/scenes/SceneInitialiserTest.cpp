@@ -142,6 +142,27 @@ TEST_F(SceneInitialiserTest, AFailedStartUpHasNoAssetPhaseInTheFirstSceneOrALate
     }
 }
 
+TEST_F(SceneInitialiserTest, AnInitialiserThatIsNotReadyForItsAssetsHasNoAssetPhase) {
+    struct Unready : TestSceneInitialiser {
+        void OnInitialise() override {
+            TestSceneInitialiser::OnInitialise();
+            Acquire<BusWitness, Witness<'A'>>(*this);
+        }
+        void PrepareLoadAssets(std::function<void(bool)> completionAction) override {
+            Note("prepare");
+            completionAction(false);
+        }
+    };
+    Register<Unready>();
+    AddContent("scenes/unready.yaml",
+               "objects: [{name: Initialiser, components: [Unready: {assetSceneName: lanes}]}]");
+    Service<Engine::Scenes>().SetActive(Service<Engine::Scenes>().Load("unready"));
+    RunFrames(10);
+    EXPECT_THAT(TakeDiary(), ElementsAre("A initialise", "A register", "A activate first", "prepare"));
+    EXPECT_FALSE(Get<SceneManager>()->Busy());
+    EXPECT_FALSE(CurrentInitialiser()->LoadingIsComplete());
+}
+
 TEST_F(SceneInitialiserTest, AVirtualChildReplacesTheChildrenWithACopyAtTheTemplatesScale) {
     AddContent("pin.yaml", "{name: Pin, position: [1, 2, 3], scale: 3}");
     const auto holder =
