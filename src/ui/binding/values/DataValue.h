@@ -8,6 +8,9 @@
 
 namespace Halvix {
 
+class CacheUrl;
+class LocalisationString;
+
 /// A bindable value of any type.
 class IDataValue {
 public:
@@ -107,6 +110,10 @@ namespace Detail {
 template <class T>
 constexpr bool startsAsNull = std::is_same_v<T, std::string>;
 
+/// Each of these is an object of its own, so one that was assigned is never the same as none.
+template <class T>
+constexpr bool comparedByIdentity = std::is_same_v<T, LocalisationString> || std::is_same_v<T, CacheUrl>;
+
 }  // namespace Detail
 
 template <class T>
@@ -155,7 +162,7 @@ void DataValue<T>::Set(T value, bool differs) {
 template <class T>
 void DataValue<T>::Unset() {
     if (!currentValueSet) return;
-    Assign(T{}, Detail::startsAsNull<T> || !SameValue(currentValue, T{}));
+    Assign(T{}, Detail::startsAsNull<T> || Detail::comparedByIdentity<T> || !SameValue(currentValue, T{}));
     currentValueSet = false;
     onUnset();
 }

@@ -58,6 +58,13 @@ TEST_F(DataValueTest, ALocalisationKeyIsTranslatedButNeverCountsAsChanged) {
     host->language = "fr";
     text.Refresh();
     EXPECT_EQ(text.Value().Value(), "fr:loc_two");
+
+    // Withdrawing the key is a change, even of an empty one.
+    text.SetEmpty();
+    text.AcquireChanged();
+    text.Unset();
+    EXPECT_TRUE(text.AcquireChanged());
+    EXPECT_THAT(Diary::Take(), ElementsAre("assigned", "assigned", "changed", "unset"));
 }
 
 TEST_F(DataValueTest, AnAssignmentBeatsTheLinkWhichBeatsTheConstant) {
