@@ -37,10 +37,11 @@ struct GraphUserList {
     std::vector<GraphUser> data;
 };
 
-std::optional<GraphUserList> ReadFriends(const SocialResult& result) {
-    if (!result.error.empty()) return std::nullopt;
+/// The answer comes from the network, so one that cannot be read counts as no answer.
+template <class T>
+std::optional<T> Read(const SocialResult& result) {
     try {
-        return JsonHelper::DeserialiseObject<GraphUserList>(result.json);
+        return JsonHelper::DeserialiseObject<T>(result.json);
     } catch (const JsonError&) {
         return std::nullopt;
     }
@@ -73,14 +74,15 @@ void FacebookLocalUser::Authenticate(std::function<void(bool)> callback) {
 
 void FacebookLocalUser::FetchDetails() {
     Sdk().GraphGet("/me", Bind(this, [this](const SocialResult& result) {
-                       if (result.Valid())
-                           JsonHelper::DeserialiseObject<GraphUser>(result.json).CopyTo(*this);
+                       if (!result.Valid()) return;
+                       if (const std::optional<GraphUser> user = Read<GraphUser>(result)) user->CopyTo(*this);
                    }));
 }
 
 void FacebookLocalUser::LoadFriends(std::function<void(bool)> callback) {
     const auto onAnswer = [this, callback](const SocialResult& result) {
-        const std::optional<GraphUserList> list = ReadFriends(result);
+        const std::optional<GraphUserList> list =
+            result.error.empty() ? Read<GraphUserList>(result) : std::nullopt;
         if (list) {
             UserProfiles friends;
             for (const GraphUser& entry : list->data) {

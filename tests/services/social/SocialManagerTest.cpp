@@ -64,7 +64,12 @@ TEST_F(SocialManagerTest, WithoutALoginThereAreNoFriendsAndNoScores) {
 TEST_F(SocialManagerTest, ALoginFetchesTheUserAndThenFriendsAndPictures) {
     Sdk().graph["/me/friends"].json = R"({"data":[{"id":7,"name":"Ann"},{"id":"8","name":"Bo"}]})";
     Sdk().graph["/7/picture"].picture = Engine::CreateAsset<Engine::Texture>(1, 1);
+    const std::string details = std::exchange(Sdk().graph["/me"].json, "<html>");
     Start();
+    User()->Authenticate(Note());
+    RunFrames(3);
+    EXPECT_EQ(User()->UserName(), "");
+    Sdk().graph["/me"].json = details;
     User()->Authenticate(Note());
     RunFrames(3);
     EXPECT_THAT(Sdk().permissions, ElementsAre("public_profile", "email", "user_friends"));
@@ -89,7 +94,7 @@ TEST_F(SocialManagerTest, ALoginFetchesTheUserAndThenFriendsAndPictures) {
         social->LoadAllFriends(Note());
         RunFrames(2);
     }
-    EXPECT_THAT(outcomes, ElementsAre(true, true, true, false, false, false));
+    EXPECT_THAT(outcomes, ElementsAre(true, true, true, true, false, false, false));
     EXPECT_EQ(social->GetAllFriends().size(), 2u);
 }
 
