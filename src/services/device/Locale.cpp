@@ -39,7 +39,8 @@ DeviceLocale ReadDevice() {
 Engine::Culture MakeCulture() {
     try {
         if (!Region().empty()) return Engine::Culture(LanguageCode());
-    } catch (const Engine::ArgumentError&) {
+    } catch (const std::exception&) {
+        // An unknown culture, or one whose data is missing: the texts must be formatted all the same.
     }
     return Engine::Culture(DefaultLanguageCode());
 }
