@@ -25,10 +25,16 @@ std::optional<T> Read(const EventData& data, const std::string& key) {
     return value ? std::optional(*value) : std::nullopt;
 }
 
-/// A number is not a text. A flag counts as an empty one.
+/// A number is not a text, and neither is a flag.
 std::optional<std::string> ReadText(const EventData& data, const std::string& key) {
-    if (Read<bool>(data, key).has_value()) return "";
     return Read<std::string>(data, key);
+}
+
+/// A part of an identifier: a number is skipped, and any other value that is not a text joins as an empty
+/// part.
+std::optional<std::string> ReadPart(const EventData& data, const std::string& key) {
+    if (Read<bool>(data, key).has_value()) return "";
+    return ReadText(data, key);
 }
 
 template <class Enumeration>
@@ -72,7 +78,7 @@ void LogParts(const std::vector<std::string>& parts, const EventData& data) {
 void LogDesign(const EventData& data) {
     std::vector<std::string> parts;
     for (int index = 0; data.contains(std::to_string(index)); ++index) {
-        if (const auto part = ReadText(data, std::to_string(index))) parts.push_back(*part);
+        if (const auto part = ReadPart(data, std::to_string(index))) parts.push_back(*part);
     }
     LogParts(parts, data);
 }
@@ -80,7 +86,7 @@ void LogDesign(const EventData& data) {
 void LogMonetisation(const EventData& data) {
     std::vector<std::string> parts{Keys::MonetisationEventName};
     for (const char* key : {Keys::FirstParameterKey, Keys::SecondParameterKey, Keys::CurrencyParameterKey}) {
-        if (const auto part = ReadText(data, key)) parts.push_back(*part);
+        if (const auto part = ReadPart(data, key)) parts.push_back(*part);
     }
     LogParts(parts, data);
 }

@@ -189,6 +189,14 @@ TEST_F(AnalyticsManagerTest, MapsTheStructuredEventsForGameplayAnalytics) {
          resource(2.0f),
          {R"(resource {"flow":"Sink","currency":"c","amount":2.0,"itemType":"t","itemId":"i"})"}},
         {"Resource", resource(2.0), {}},
+        {"Resource",
+         [&] {
+             auto data = resource(2.0f);
+             data["Currency"] = true;
+             return data;
+         }(),
+         {}},
+        {"Progression", {{"First", false}}, {}},
         {"Design",
          {{"0", "a"}, {"1", 5}, {"2", true}, {"3", "b"}, {"5", "c"}, {"Value", 1.5f}},
          {R"(design {"id":"a::b","value":1.5})"}},
