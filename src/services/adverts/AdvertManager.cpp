@@ -130,7 +130,8 @@ void AdvertManager::RequireAvailable(const char* operation) const {
 void AdvertManager::RequestConsent() {
     RequireAvailable("RequestConsent");
     if (ready) throw InvalidOperationError("RequestConsent cannot be called after the manager is ready");
-    RegisterActivatedAction([this] { platform->RequestGdprConsent(Bind(this, &AdvertManager::SetReady)); });
+    RegisterActivatedAction(
+        [this] { platform->RequestGdprConsent(Safe<>(Bind(this, &AdvertManager::SetReady))); });
 }
 
 void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {

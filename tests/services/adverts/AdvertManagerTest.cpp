@@ -112,6 +112,17 @@ TEST_F(AdvertManagerTest, OutsideGdprARefusalStillCountsAsConsent) {
     EXPECT_TRUE(adverts->CcpaApplicable());
 }
 
+TEST_F(AdvertManagerTest, TheSdksOwnConsentAnswersOnTheMainThreadsNextTurn) {
+    Start();
+    adverts->Activate(nullptr, nullptr);
+    adverts->RequestConsent();
+    adverts->RegisterReadyAction(Note("ready"));
+    ASSERT_TRUE(RunUntil([&] { return adverts->Activated(); }));
+    EXPECT_FALSE(adverts->Ready());
+    RunFrames(1);
+    EXPECT_THAT(TakeLog(), ElementsAre("ready"));
+}
+
 TEST_F(AdvertManagerTest, FailsForGoodWithoutAKey) {
     Start();
     adverts->key = "";
