@@ -103,23 +103,29 @@ TEST_F(SkittlesTest, TheBallTouchesTheSamePinsAtAnySpeedAndFrameRate) {
 }
 
 TEST_F(SkittlesTest, PinsToppleEachOtherTheSameWayOnEveryRun) {
-    std::vector<Matrix4> runs[2];
-    for (auto& poses : runs) {
-        Restart();
-        SetOut();
-        Bowl(0.4f, FrameSeconds);
-        for (const auto& pin : pins) poses.push_back(pin->GetTransform()->LocalToWorld());
-    }
-    EXPECT_EQ(runs[0], runs[1]);
+    for (const float speed : {0.4f, 1.5f}) {
+        std::vector<Matrix4> runs[2];
+        for (auto& poses : runs) {
+            Restart();
+            SetOut();
+            Bowl(speed, FrameSeconds);
+            for (const auto& pin : pins) poses.push_back(pin->GetTransform()->LocalToWorld());
+        }
+        EXPECT_EQ(runs[0], runs[1]) << speed;
 
-    int toppledByPins = 0;
-    for (const auto& pin : pins) {
-        toppledByPins += pin->struckBy == "skittle";
-        EXPECT_NE(pin->struckBy, "Floor");
-        EXPECT_GT(pin->GetTransform()->Position().y, -0.05f);
+        int toppledByPins = 0;
+        for (const auto& pin : pins) {
+            toppledByPins += pin->struckBy == "skittle";
+            EXPECT_NE(pin->struckBy, "") << speed;
+            EXPECT_NE(pin->struckBy, "Floor") << speed;
+            EXPECT_GT(pin->GetTransform()->Position().y, -0.05f) << speed;
+        }
+        EXPECT_GE(toppledByPins, 3) << speed;
+        // A fast ball is over the head pin by the step that reports it, and so pushes it down, not over.
+        if (speed < 1) {
+            EXPECT_LT(pins[0]->GetTransform()->Up().y, 0.5f);
+        }
     }
-    EXPECT_GE(toppledByPins, 3);
-    EXPECT_LT(pins[0]->GetTransform()->Up().y, 0.5f);
 }
 
 TEST_F(SkittlesTest, EveryStruckPinEndsLyingOnTheFloor) {
