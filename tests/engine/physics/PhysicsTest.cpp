@@ -48,6 +48,19 @@ TEST_F(PhysicsTest, EveryShapeFallsAndRestsAtItsScale) {
     }
 }
 
+TEST_F(PhysicsTest, ALyingCapsuleRestsOnAStepThatCameAfterIt) {
+    const auto capsule = Spawn(
+        "{position: [0, 2.2, 0], rotation: [90, 0, 0], components: [CapsuleCollider: {radius: 0.1, height: "
+        "0.6}, "
+        "RigidBody]}");
+    Spawn("{position: [0, 1.5, 0], components: [BoxCollider: {size: [3, 1, 3]}]}");
+    RunSeconds(4);
+    EXPECT_LT(Vector3::Distance(PositionOf(capsule), {0, 2.1f, 0}), 0.05f);
+    const auto version = capsule->GetTransform()->PoseVersion();
+    RunSeconds(0.1);
+    EXPECT_EQ(capsule->GetTransform()->PoseVersion(), version) << "It should sleep";
+}
+
 TEST_F(PhysicsTest, AKinematicBodyStaysAndFeelsOnlyWhatFallsOnIt) {
     const auto standing =
         Spawn("{name: Standing, components: [Feeler, BoxCollider, RigidBody: {kinematic: true}]}");

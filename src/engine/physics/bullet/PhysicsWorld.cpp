@@ -28,6 +28,20 @@ int ShapeOf(const btCollisionObject& object, int child) {
     return shapes[static_cast<std::size_t>(std::clamp(child, 0, static_cast<int>(shapes.size()) - 1))];
 }
 
+/// Bullet meets each pair in the order in which the bodies entered. A lying capsule that entered before the
+/// floor under it creeps away and never sleeps, so one that the simulation does not move always comes first.
+void StillFirst(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (first->isStaticOrKinematicObject() || !second->isStaticOrKinematicObject()) {
+        return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+    btBroadphasePair swapped(pair);
+    std::swap(swapped.m_pProxy0, swapped.m_pProxy1);
+    btCollisionDispatcher::defaultNearCallback(swapped, dispatcher, info);
+    pair.m_algorithm = swapped.m_algorithm;
+}
+
 struct ShapeCollector : btBroadphaseAabbCallback {
     explicit ShapeCollector(std::vector<int>& found) : found(found) {}
 
@@ -51,6 +65,7 @@ struct PhysicsWorld::Parts {
 };
 
 PhysicsWorld::PhysicsWorld() : parts(std::make_unique<Parts>()) {
+    parts->dispatcher.setNearCallback(StillFirst);
     parts->world.setForceUpdateAllAabbs(false);
     parts->world.getSolverInfo().m_numIterations = 6;
 }
