@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "support/ui/populators/ViewTest.h"
 #include "ui/populators/prefabs/PrefabComponents.h"
+#include "ui/populators/prefabs/PrefabPopulators.h"
 
 namespace Halvix {
 namespace {
@@ -107,6 +108,25 @@ TEST_F(PrefabPopulatorTest, AnEffectPlaysWhileActiveAndGoesWithItsView) {
     Destroy(Named("View"));
     RunFrames(2);
     EXPECT_FALSE(sparks);
+}
+
+TEST_F(PrefabPopulatorTest, AnEffectWhoseInstanceWentWithAnotherObjectIsPassedOver) {
+    LoadPanel("burst: {UiDataStorageNodeParticlePrefab: {active: true}}", R"(
+      - {name: Front, rect: stretch}
+      - {name: View, rect: stretch, components: [UiParticlePrefabPopulator: {node: burst, reattachTransform: ../Front}]})");
+    RunFrames(2);
+    Node<UiDataStorageNodeParticlePrefab>("burst")->prefab.SetValue(Template("sparks"));
+    RunFrames(2);
+    const auto sparks = ComponentOf<Engine::ParticleSystem>("Sparks");
+    Destroy(Named("Front"));
+    RunFrames(3);
+    EXPECT_FALSE(sparks);
+
+    const auto view = ComponentOf<UiParticlePrefabPopulator>("View");
+    view->SetEnabled(false);
+    view->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_TRUE(view->Enabled());
 }
 
 TEST_F(PrefabPopulatorTest, ASelectorShowsOnlyItsStatesTemplate) {
