@@ -26,10 +26,12 @@ void UiVideoPlayerPopulator::RegisterObservers() {
     node->url.onChanged.Add(this, &UiVideoPlayerPopulator::OnUrlChanged);
     node->cacheUrl.onChanged.Add(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
     node->videoClip.onChanged.Add(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
+    node->videoClip.onSet.Add(this, &UiVideoPlayerPopulator::OnVideoClipSet);
 }
 
 void UiVideoPlayerPopulator::UnregisterObservers() {
     if (!node.Readable()) return;
+    node->videoClip.onSet.RemoveAll(this);
     node->videoClip.onChanged.RemoveAll(this);
     node->cacheUrl.onChanged.RemoveAll(this);
     node->url.onChanged.RemoveAll(this);
@@ -46,6 +48,11 @@ void UiVideoPlayerPopulator::OnVideoClipChanged(const Ref<Engine::VideoClip>&,
     AbortCache();
     videoPlayer->SetClip(to);
     if (to) videoPlayer->Play();
+}
+
+void UiVideoPlayerPopulator::OnVideoClipSet(const Ref<Engine::VideoClip>& value) {
+    // A first clip of none is no change of the node's value, yet it still replaces what the player had.
+    if (!value) OnVideoClipChanged(value, value);
 }
 
 void UiVideoPlayerPopulator::OnCacheUrlChanged(const CacheUrl&, const CacheUrl& to) {

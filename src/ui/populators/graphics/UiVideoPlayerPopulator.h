@@ -28,6 +28,7 @@ private:
     void OnUrlChanged(const std::string& from, const std::string& to);
     void OnCacheUrlChanged(const CacheUrl& from, const CacheUrl& to);
     void OnVideoClipChanged(const Ref<Engine::VideoClip>& from, const Ref<Engine::VideoClip>& to);
+    void OnVideoClipSet(const Ref<Engine::VideoClip>& value);
     void OnEndReached();
     void OnPrepareCompleted();
 

@@ -89,6 +89,14 @@ TEST_F(VideoPopulatorThreadsTest, ANewSourceAbortsTheDownload) {
     EXPECT_TRUE(Await([&] { return ended == 2; }));
 }
 
+TEST_F(VideoPopulatorThreadsTest, AFirstClipOfNoneStopsTheStream) {
+    node->url.SetValue(server.Url("/stream.mp4"));
+    ASSERT_TRUE(Await([&] { return ready == 1; }));
+    node->videoClip.SetValue(nullptr);
+    RunFrames(3);
+    EXPECT_FALSE(player->IsPrepared());
+}
+
 TEST_F(VideoPopulatorThreadsTest, AnUndecodableClipPlaysNothing) {
     bool failed = false;
     player->ErrorWasReceived.Add([&] { failed = true; });
