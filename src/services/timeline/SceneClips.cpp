@@ -1,5 +1,8 @@
 #include "services/timeline/SceneClips.h"
 
+#include <memory>
+#include <optional>
+
 #include "core/notifications/NotificationManager.h"
 #include "data/scenes/SceneInitialiser.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +16,20 @@ using Engine::Animator;
 using Engine::Playable;
 using Engine::TimelinePlayer;
 
+class AnimatorEnablePlayableAsset::AnimatorEnablePlayable final : public Playable {
+public:
+    AnimatorEnablePlayable(Ref<Animator> animatorBehaviour, bool toEnable)
+        : animatorBehaviour(std::move(animatorBehaviour)), toEnable(toEnable) {}
+
+    void HandleStart() override {
+        if (animatorBehaviour) animatorBehaviour->SetEnabled(toEnable);
+    }
+
+private:
+    Ref<Animator> animatorBehaviour;
+    bool toEnable;
+};
+
 void AnimatorEnablePlayableAsset::Describe(Engine::Type<AnimatorEnablePlayableAsset>& type) {
     type.Base<PlayableAsset>()
         .Field("animatorBehaviour", &AnimatorEnablePlayableAsset::animatorBehaviour)
@@ -20,10 +37,33 @@ void AnimatorEnablePlayableAsset::Describe(Engine::Type<AnimatorEnablePlayableAs
 }
 
 Ref<Playable> AnimatorEnablePlayableAsset::CreatePlayable(const TimelinePlayer& player) {
-    return New<ActionPlayable>([animator = player.Resolve<Animator>(animatorBehaviour), enable = toEnable] {
-        if (animator) animator->SetEnabled(enable);
-    });
+    return New<AnimatorEnablePlayable>(player.Resolve<Animator>(animatorBehaviour), toEnable);
 }
+
+class SetAnimatorStatePlayableAsset::SetAnimatorStatePlayable final : public Playable {
+public:
+    struct AnimatorState {
+        Ref<Animator> animator;
+        int layer = 0;
+        std::string stateName;
+        bool setAndDisable = false;
+    };
+
+    explicit SetAnimatorStatePlayable(std::vector<AnimatorState> states) : states(std::move(states)) {}
+
+    void HandleStart() override {
+        for (const AnimatorState& state : states) {
+            if (!state.animator) continue;
+            state.animator->GetSceneObject()->SetActive(true);
+            state.animator->Play(state.stateName, state.layer, 1);
+            state.animator->Advance(1);
+            if (state.setAndDisable) state.animator->SetEnabled(false);
+        }
+    }
+
+private:
+    std::vector<AnimatorState> states;
+};
 
 void SetAnimatorStatePlayableAsset::AnimatorStateReference::Describe(
     Engine::Type<AnimatorStateReference>& type) {
@@ -38,18 +78,12 @@ void SetAnimatorStatePlayableAsset::Describe(Engine::Type<SetAnimatorStatePlayab
 }
 
 Ref<Playable> SetAnimatorStatePlayableAsset::CreatePlayable(const TimelinePlayer& player) {
-    std::vector<std::pair<Ref<Animator>, AnimatorStateReference>> states;
-    for (const auto& state : animatorStates)
-        states.emplace_back(player.Resolve<Animator>(state.animator), state);
-    return New<ActionPlayable>([states = std::move(states)] {
-        for (const auto& [animator, state] : states) {
-            if (!animator) continue;
-            animator->GetSceneObject()->SetActive(true);
-            animator->Play(state.stateName, state.layer, 1);
-            animator->Advance(1);
-            if (state.setAndDisable) animator->SetEnabled(false);
-        }
-    });
+    std::vector<SetAnimatorStatePlayable::AnimatorState> states;
+    for (const AnimatorStateReference& state : animatorStates) {
+        states.push_back(
+            {player.Resolve<Animator>(state.animator), state.layer, state.stateName, state.setAndDisable});
+    }
+    return New<SetAnimatorStatePlayable>(std::move(states));
 }
 
 void SetAnimatorStatePlayableAsset::Validate() {
@@ -65,13 +99,26 @@ void DestroyObjectsPlayableAsset::Describe(Engine::Type<DestroyObjectsPlayableAs
     type.Base<PlayableAsset>().Field("objectsToDestroy", &DestroyObjectsPlayableAsset::objectsToDestroy);
 }
 
+class DestroyObjectsPlayableAsset::DestroyObjectsPlayable final : public Playable {
+public:
+    explicit DestroyObjectsPlayable(std::vector<Ref<SceneObject>> objectsToDestroy)
+        : objectsToDestroy(std::move(objectsToDestroy)) {}
+
+    void HandleStart() override {
+        for (Ref<SceneObject>& object : objectsToDestroy) {
+            if (object) Destroy(std::exchange(object, nullptr));
+        }
+        Service<Engine::Resources>().ReleaseUnused();
+    }
+
+private:
+    std::vector<Ref<SceneObject>> objectsToDestroy;
+};
+
 Ref<Playable> DestroyObjectsPlayableAsset::CreatePlayable(const TimelinePlayer& player) {
     std::vector<Ref<SceneObject>> objects;
     for (const auto& reference : objectsToDestroy) objects.push_back(player.Resolve<SceneObject>(reference));
-    return New<ActionPlayable>([objects = std::move(objects)]() mutable {
-        for (const Ref<SceneObject>& object : std::exchange(objects, {})) Destroy(object);
-        Service<Engine::Resources>().ReleaseUnused();
-    });
+    return New<DestroyObjectsPlayable>(std::move(objects));
 }
 
 void LegacyAnimationPlayableAsset::Describe(Engine::Type<LegacyAnimationPlayableAsset>& type) {
@@ -80,11 +127,31 @@ void LegacyAnimationPlayableAsset::Describe(Engine::Type<LegacyAnimationPlayable
         .Field("animationName", &LegacyAnimationPlayableAsset::animationName);
 }
 
+class LegacyAnimationPlayableAsset::LegacyAnimationPlayable final : public Playable {
+public:
+    struct LegacyAnimationPack {
+        Ref<Engine::ClipPlayer> legacyAnimation;
+        std::string animationName;
+    };
+
+    explicit LegacyAnimationPlayable(std::optional<LegacyAnimationPack> animation)
+        : animation(std::move(animation)) {}
+
+    void HandleStart() override {
+        if (animation && animation->legacyAnimation)
+            animation->legacyAnimation->Play(animation->animationName);
+    }
+
+private:
+    std::optional<LegacyAnimationPack> animation;
+};
+
 Ref<Playable> LegacyAnimationPlayableAsset::CreatePlayable(const TimelinePlayer& player) {
-    return New<ActionPlayable>(
-        [clips = player.Resolve<Engine::ClipPlayer>(legacyAnimation), name = animationName] {
-            if (clips && !name.empty()) clips->Play(name);
-        });
+    std::optional<LegacyAnimationPlayable::LegacyAnimationPack> animation;
+    if (const auto clips = player.Resolve<Engine::ClipPlayer>(legacyAnimation);
+        clips && !animationName.empty())
+        animation = {clips, animationName};
+    return New<LegacyAnimationPlayable>(std::move(animation));
 }
 
 void NotificationTriggerPlayableAsset::Describe(Engine::Type<NotificationTriggerPlayableAsset>& type) {
@@ -93,17 +160,31 @@ void NotificationTriggerPlayableAsset::Describe(Engine::Type<NotificationTrigger
         .Field("notification", &NotificationTriggerPlayableAsset::notification);
 }
 
+class NotificationTriggerPlayableAsset::NotificationTriggerPlayable final : public Playable {
+public:
+    NotificationTriggerPlayable(Ref<SceneInitialiser> initialiser,
+                                std::unique_ptr<INotification> notification)
+        : initialiser(std::move(initialiser)), notification(std::move(notification)) {}
+
+    void HandleStart() override {
+        if (initialiser && notification)
+            initialiser->GetManager<NotificationManager>()->Trigger(*notification);
+    }
+
+private:
+    Ref<SceneInitialiser> initialiser;
+    std::unique_ptr<INotification> notification;
+};
+
 Ref<Playable> NotificationTriggerPlayableAsset::CreatePlayable(const TimelinePlayer& player) {
     const Ref<SceneInitialiser> owner = player.Resolve<SceneInitialiser>(initialiser);
-    return New<ActionPlayable>([owner, kind = notification, id = player.Name()] {
-        if (!owner) return;
-        const Ref<NotificationManager> bus = owner->GetManager<NotificationManager>();
-        if (kind == NotificationType::TimelineStart) {
-            bus->Trigger(NotificationTimelineStart(id));
-        } else {
-            bus->Trigger(NotificationTimelineEnd(id));
-        }
-    });
+    if (!owner) return New<NotificationTriggerPlayable>(nullptr, nullptr);
+    const std::string& timelineId = player.Name();
+    if (notification == NotificationType::TimelineStart) {
+        return New<NotificationTriggerPlayable>(owner,
+                                                std::make_unique<NotificationTimelineStart>(timelineId));
+    }
+    return New<NotificationTriggerPlayable>(owner, std::make_unique<NotificationTimelineEnd>(timelineId));
 }
 
 }  // namespace Halvix

@@ -8,19 +8,6 @@
 
 namespace Halvix {
 
-/// A playable that is all in its start. With no action it does nothing.
-class ActionPlayable final : public Engine::Playable {
-public:
-    explicit ActionPlayable(std::function<void()> action = {}) : action(std::move(action)) {}
-
-    void HandleStart() override {
-        if (action) action();
-    }
-
-private:
-    std::function<void()> action;
-};
-
 /// Switches an animator on or off.
 class AnimatorEnablePlayableAsset final : public Engine::PlayableAsset {
 public:
@@ -28,6 +15,8 @@ public:
     Ref<Engine::Playable> CreatePlayable(const Engine::TimelinePlayer& player) override;
 
 private:
+    class AnimatorEnablePlayable;
+
     Engine::SceneReference animatorBehaviour;
     bool toEnable = false;
 };
@@ -53,6 +42,8 @@ public:
     std::vector<AnimatorStateReference> animatorStates;
 
 private:
+    class SetAnimatorStatePlayable;
+
     void HandleLoaded() override { arraySize = animatorStates.size(); }
 
     std::size_t arraySize = 0;
@@ -65,6 +56,8 @@ public:
     Ref<Engine::Playable> CreatePlayable(const Engine::TimelinePlayer& player) override;
 
 private:
+    class DestroyObjectsPlayable;
+
     std::vector<Engine::SceneReference> objectsToDestroy;
 };
 
@@ -75,6 +68,8 @@ public:
     Ref<Engine::Playable> CreatePlayable(const Engine::TimelinePlayer& player) override;
 
 private:
+    class LegacyAnimationPlayable;
+
     Engine::SceneReference legacyAnimation;
     std::string animationName;
 };
@@ -99,6 +94,8 @@ public:
     Ref<Engine::Playable> CreatePlayable(const Engine::TimelinePlayer& player) override;
 
 private:
+    class NotificationTriggerPlayable;
+
     Engine::SceneReference initialiser;
     NotificationType notification = NotificationType::TimelineStart;
 };
