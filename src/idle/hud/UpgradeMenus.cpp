@@ -65,9 +65,8 @@ void MainMenuPanel::SetupOrnamentButton(const List& list, const OrnamentKey& key
 
 void MainMenuPanel::OnOrnamentPressed(const std::string& id) {
     waitingOrnaments.emplace_back(id, ActiveWorld());
-    DelayedActionBlocked(nodes->ornamentUpgradeEffectDelay->AssignedValue(), Bind(this, [this] {
-                             if (!dialog) SetCurrentMenuState(MenuState::None);
-                         }));
+    DelayedActionBlocked(nodes->ornamentUpgradeEffectDelay->AssignedValue(),
+                         Bind(this, [this] { SetCurrentMenuState(MenuState::None); }));
 }
 
 void MainMenuPanel::UpgradeWaitingOrnaments() {
