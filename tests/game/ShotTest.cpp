@@ -134,10 +134,13 @@ TEST_F(ShotTest, AccuracyRaisesTheMeanOfTheDraw) {
     }
 }
 
-TEST_F(ShotTest, ACountWithoutAPathGetsTheDefaultAndAWarning) {
+TEST_F(ShotTest, ACountWithoutAPathGetsTheDefaultAndAWarningAndOnlyAGiantTakesTheGiantsPath) {
     OpenEmpty();
-    EXPECT_EQ(PartOf<ShotController>(0)->GetPath(11)->GetSceneObject()->Name(), "Straight");
+    const Ref<ShotController> controller = PartOf<ShotController>(0);
+    EXPECT_EQ(controller->GetPath(11)->GetSceneObject()->Name(), "Straight");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("No paths with 11 hits found!"));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_NE(controller->GetPath(StrikePins)->GetSceneObject()->Name(), "Giant");
 }
 
 }  // namespace

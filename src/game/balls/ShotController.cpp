@@ -52,8 +52,11 @@ void ShotController::AlleyInit(const Ref<IdleGameManager>& manager, const Ref<Al
     manager->SpeedBoostHasEnded.Add(this, &ShotController::OnSpeedBoostEnded);
     manager->AllPinsWasTriggered.Add(this, &ShotController::AllPinsTriggered);
 
-    for (const Ref<ShotPath>& path : GetComponentsInChildren<ShotPath>())
-        pathSetMap[path->Hits()].push_back(path);
+    // The giant's path rides high, to keep the big ball on the lane, and would float a ball of the usual
+    // size.
+    for (const Ref<ShotPath>& path : GetComponentsInChildren<ShotPath>()) {
+        if (path != giantBallPath) pathSetMap[path->Hits()].push_back(path);
+    }
     for (const Ref<Transform>& child : pinParent->Children()) pins.push_back(child->GetComponent<Pin>());
 }
 
