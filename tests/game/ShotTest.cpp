@@ -74,6 +74,10 @@ TEST_F(ShotTest, EveryPathFellsExactlyItsPinsAtTheFastestSpeed) {
     OpenEmpty();
     Game()->SpeedBoostHasStarted(2);
     ExpectEveryPathToFellExactlyItsPins(false);
+
+    Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
+    Bowl(0, *Paths(0).back(),
+         [] { EXPECT_EQ(PartOf<PinRestoreController>(0)->StandingSet()->KnockedDownPins(), 10); });
 }
 
 TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {
