@@ -240,6 +240,16 @@ public:
         Permit(0700, 0644);
     }
 
+    /// Root plays as nobody, who must still be able to read the game's content.
+    static bool PlayerCanReadTheContent() {
+        if (geteuid() != 0) return true;
+        if (seteuid(nobody) != 0) return false;
+        std::error_code error;
+        std::filesystem::directory_iterator(Engine::BuildFolder() + "/content", error);
+        if (seteuid(0) != 0) ADD_FAILURE() << "Cannot become root again";
+        return !error;
+    }
+
 private:
     void Permit(int toFolder, int toFiles) const {
         namespace fs = std::filesystem;
@@ -330,6 +340,9 @@ TEST_F(BadFilesEndurance, OnAFullDiskTheGamePlaysChargesNothingAndSavesOnceThere
 }
 
 TEST_F(BadFilesEndurance, InAReadOnlyFolderTheGamePlaysAndChargesNothing) {
+    if (!ReadOnlyFolder::PlayerCanReadTheContent())
+        GTEST_SKIP()
+            << "Only root can reach the build folder, so the game cannot be played as an ordinary user";
     std::filesystem::remove_all(PathOf("Data"));  // As before the first start.
     const ReadOnlyFolder readOnly(TemporaryFolder());
     Restart();
