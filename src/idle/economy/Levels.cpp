@@ -99,8 +99,13 @@ void IdleTemplateGameManager::LevelUpAdvert(AdvertRewardAction onComplete) {
 }
 
 void IdleTemplateGameManager::LevelUpHardCurrency(RewardAction onComplete) {
-    RequireLevelUp(LevelUpAvailable() && HardCurrency() >= LevelUpHardCurrencyCost());
-    AfterInterstitial(AdvertServedReason::LevelUp, [this, onComplete] {
+    const auto require = [this] {
+        RequireLevelUp(LevelUpAvailable() && HardCurrency() >= LevelUpHardCurrencyCost());
+    };
+    require();
+    AfterInterstitial(AdvertServedReason::LevelUp, [this, onComplete, require] {
+        // The level-up or the gems may have gone while the advert showed.
+        require();
         const double multiplier = globals->levelUpHardCurrencyMultiplier;
         SetHardCurrency(HardCurrency() - LevelUpHardCurrencyCost());
         const auto change = LevelUpMultiplied(multiplier);

@@ -102,6 +102,20 @@ TEST_F(CurrenciesTest, GemsMultiplyTheLevelUp) {
     EXPECT_THAT(TakeResourceEvents(), testing::Contains("Sink HardCurrency LevelUp 4 5"));
 }
 
+TEST_F(CurrenciesTest, GemsAreNotTakenForALevelUpThatWentDuringTheAdvert) {
+    options.interstitials = true;
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game()->CanShowAdvert(AdType::Interstitial); }, 30));
+    Game()->SetLevel(1);
+    Game()->SetHardCurrency(10);
+    Game()->LevelUpHardCurrency([&](const auto&) { Note("paid"); });
+    Game()->LevelUpSkipped()->Release();
+    FinishAdvert();
+    EXPECT_EQ(Game()->Level(), 1);
+    EXPECT_EQ(Game()->HardCurrency(), 10);
+    EXPECT_THAT(TakeNotes(), testing::IsEmpty());
+}
+
 TEST_F(CurrenciesTest, ABankGameLevelsUpByItselfAndPlaysOnAtTheLastLevel) {
     options.bank = true;
     Boot();
