@@ -91,8 +91,14 @@ void IdleTemplateGameManager::OfflineRewardAdvert(const Ref<DeferredCurrencyChan
 
 void IdleTemplateGameManager::OfflineRewardHardCurrency(const Ref<DeferredCurrencyChange>& reward,
                                                         RewardAction onSuccess) {
-    if (HardCurrency() < OfflineHardCurrencyCost()) throw InvalidOperationError("Not enough hard currency");
-    AfterInterstitial(AdvertServedReason::Offline, [this, reward, onSuccess] {
+    const auto require = [this] {
+        if (HardCurrency() < OfflineHardCurrencyCost())
+            throw InvalidOperationError("Not enough hard currency");
+    };
+    require();
+    AfterInterstitial(AdvertServedReason::Offline, [this, reward, onSuccess, require] {
+        // The gems may have been spent while the advert showed.
+        require();
         const double multiplier = OfflineHardCurrencyMultiplier();
         SetHardCurrency(HardCurrency() - OfflineHardCurrencyCost());
         const auto bonus = AddOfflineBonus(reward, multiplier, "OfflineHardCurrency");

@@ -112,5 +112,19 @@ TEST_F(OfflineTest, AVideoOrGemsAddABonusToTheReward) {
                         "Not enough hard currency");
 }
 
+TEST_F(OfflineTest, GemsSpentDuringTheAdvertBuyNoBonus) {
+    options.interstitials = true;
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game()->CanShowAdvert(AdType::Interstitial); }, 30));
+    const auto reward = New<DeferredCurrencyChange>(Game(), 300);
+    Game()->SetHardCurrency(10);
+    Game()->OfflineRewardHardCurrency(reward, [&](const auto&) { Note("paid"); });
+    Game()->SetHardCurrency(4);
+    FinishAdvert();
+    EXPECT_EQ(Game()->HardCurrency(), 4);
+    EXPECT_EQ(Game()->DeferredCurrency(), 300);
+    EXPECT_THAT(TakeNotes(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Halvix::Template
