@@ -11,9 +11,10 @@ namespace Halvix {
 template <class Storage, class Keep>
 Ref<IAssetHandle> BaseDataManager::LoadStorage(const Ref<IAssetHandle>& parentHandle,
                                                const std::string& fileName, Keep keep) {
+    // Kept first: a name that is loaded twice is refused, and its copy is then left to the scene.
     const auto adopt = [this, keep](const Ref<Storage>& storage) {
-        storage->GetTransform()->SetParent(GetTransform());
         keep(storage);
+        storage->GetTransform()->SetParent(GetTransform());
     };
     return assetManager->CloneAsset<Storage>(fileName, {this, adopt}, parentHandle);
 }

@@ -188,7 +188,10 @@ TEST_F(DataStorageTest, TheDataManagerAsksItsStoragesInOrderAndUnloadsThemAtShut
         AddStorage("set" + name);
         data->LoadMetaDataStorage(nullptr, "set" + name);
     }
+    data->LoadMetaDataStorage(nullptr, "set1");  // Refused, and its copy stays out of the data manager.
     RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("same key")));
+    EXPECT_EQ(data->GetTransform()->ChildCount(), 2);
     const Ref<Globals> globals = SingleRow(data->GetMetaDataStorage<Globals>());
     EXPECT_EQ(globals->cycle, 1);
     EXPECT_THROW_SAYING(data->GetMetaDataStorage<Item>(), ArgumentError, "any of the meta data sheets: Item");
