@@ -4,6 +4,7 @@
 #include "data/save/PreferencesHelper.h"
 #include "engine/format/Utf8.h"
 #include "engine/net/Encoding.h"
+#include "engine/reflection/TypeInfo.h"
 #include "services/device/ApplicationInfo.h"
 #include "template/startup/BaseTemplateInitialiser.h"
 
@@ -58,16 +59,28 @@ std::string TemplateSaveGameManager::Export(const JsonObject& dictionary, const 
     return block + ExportFooter + "\n";
 }
 
+std::string TemplateSaveGameManager::ExceptionText(const std::exception_ptr& exception) {
+    if (!exception) return {};
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& error) {
+        return Engine::ShortNameOf(typeid(error)) + ": " + error.what();
+    } catch (...) {
+        return Engine::MessageOf(exception);
+    }
+}
+
 std::string TemplateSaveGameManager::Export(const std::exception_ptr& exception, const std::string& marker) {
     const std::string contents = PreferencesHelper::GetString(ContentsKey);
-    std::string comment = "An exception was thrown\nException:\n" + Engine::MessageOf(exception);
+    std::string comment = "An exception was thrown\nException:\n" + ExceptionText(exception);
     if (!marker.empty()) comment += "\nMarker: " + marker;
 
     JsonObject dictionary;
     try {
         dictionary = JsonHelper::DeserialiseObject<JsonObject>(contents, true);
-    } catch (const JsonError& error) {
-        comment += std::string("\nDecode Exception:\n") + error.what() + "\nContents:\n" + contents;
+    } catch (const JsonError&) {
+        comment +=
+            "\nDecode Exception:\n" + ExceptionText(std::current_exception()) + "\nContents:\n" + contents;
     }
     return Export(dictionary, comment);
 }

@@ -29,6 +29,8 @@ public:
     static std::string Export(const std::exception_ptr& exception, const std::string& marker);
     /// The scrambler's substitution for each byte.
     static const std::array<std::uint8_t, 256>& ObfuscationTable();
+    /// The kind of an exception and its message, as a report of it shows them.
+    static std::string ExceptionText(const std::exception_ptr& exception);
 
     /// Runs the action at once if a game has been loaded, and otherwise when one is.
     void RegisterGameLoadedAction(std::function<void(const Ref<Game>&)> action);

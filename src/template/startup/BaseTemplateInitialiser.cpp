@@ -211,8 +211,9 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr excep
                                                         const std::string& marker) {
     SceneInitialiser::OnInitialisationException(exception, marker);
     if (!runtimeConfiguration || !logoSplash || runtimeConfiguration->supportEmail.empty()) return;
-    logoSplash->BootError([address = runtimeConfiguration->supportEmail,
-                           report = Engine::MessageOf(exception)] { SendCrashReport(address, report); });
+    logoSplash->BootError(
+        [address = runtimeConfiguration->supportEmail,
+         report = TemplateSaveGameManager::ExceptionText(exception)] { SendCrashReport(address, report); });
 }
 
 void BaseTemplateInitialiser::Restart() {

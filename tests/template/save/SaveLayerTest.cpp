@@ -31,11 +31,14 @@ TEST_F(SaveLayerTest, TheDiagnosticBlockCarriesTheStoredGameOrWhyItCannot) {
     PreferencesHelper::SetString(Save::ContentsKey, R"({"coins": 12})");
     const auto sound = Unpack(Save::Export(error, "Lanes"));
     EXPECT_EQ(sound.identifier, "com.halvix.lanes");
-    EXPECT_EQ(sound.comment, "An exception was thrown\nException:\nGutter\nMarker: Lanes");
+    EXPECT_EQ(sound.comment,
+              "An exception was thrown\nException:\nInvalidOperationError: Gutter\nMarker: Lanes");
     EXPECT_EQ(sound.dictionary.at("coins"), JsonValue{std::int64_t{12}});
 
     PreferencesHelper::SetString(Save::ContentsKey, "{oops");
-    EXPECT_THAT(Unpack(Save::Export(error, "")).comment, testing::EndsWith("\nContents:\n{oops"));
+    const std::string comment = Unpack(Save::Export(error, "")).comment;
+    EXPECT_THAT(comment, testing::HasSubstr("\nDecode Exception:\nJsonError: "));
+    EXPECT_THAT(comment, testing::EndsWith("\nContents:\n{oops"));
 }
 
 TEST_F(SaveLayerTest, AGameGivesOnlyValuesOfTheKindAskedFor) {

@@ -120,7 +120,8 @@ TEST_P(FailedStartTest, OffersToMailAReport) {
     EXPECT_THAT(link, HasSubstr("No%20pins%20%26%20balls"));
     EXPECT_THAT(Engine::UnescapeUrl(link),
                 testing::StartsWith("mailto:support@halvix.example?subject="
-                                    "Crash report for Halvix Lanes on Android (v1.0.0.1)"));
+                                    "Crash report for Halvix Lanes on Android (v1.0.0.1)&body="
+                                    "InvalidOperationError: No pins & balls"));
     RunSeconds(12);
     EXPECT_FALSE(Started());
 }
