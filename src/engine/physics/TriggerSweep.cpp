@@ -8,7 +8,14 @@
 
 namespace Engine {
 
-TriggerSweep::TriggerSweep(Physics& physics, Collider& trigger) : physics(physics), trigger(trigger) {}
+TriggerSweep::TriggerSweep(Physics& physics, Collider& trigger) : physics(physics), trigger(trigger) {
+    // Enough that a moving trigger seldom grows them from step to step.
+    constexpr std::size_t room = 16;
+    route.reserve(4);
+    touching.reserve(room);
+    candidates.reserve(room);
+    meetings.reserve(room);
+}
 
 void TriggerSweep::Jump(Vector3 position) {
     if (route.size() > 1 && route.back().jumped) route.pop_back();

@@ -46,7 +46,14 @@ void Transform::SetParent(const Ref<Transform>& value, Keep keep) {
         SetPosition(position);
     }
 
-    for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Search::All)) {
+    // Counted first, so that the list is allocated once: a game moves objects in most frames.
+    std::size_t count = 0;
+    object.ForEachComponentInChildren<Component>(Search::All, [&](Component&) { ++count; });
+    std::vector<Ref<Component>> moved;
+    moved.reserve(count);
+    object.ForEachComponentInChildren<Component>(
+        Search::All, [&](Component& component) { moved.emplace_back(&component); });
+    for (const Ref<Component>& component : moved) {
         if (component && component->created) component->Call(&Component::HandleParentChanged);
     }
     if (oldParent) oldParent->NotifyChildrenChanged();
