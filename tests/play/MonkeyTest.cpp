@@ -247,7 +247,13 @@ private:
     std::vector<std::string> story;
 };
 
+// ctest keeps the list of tests that it first found, so the seeds are the same in both forms.
+constexpr int seeds = 8;
+constexpr int seedsOfTheShortForm = 3;
+
 TEST_P(MonkeyEndurance, NothingCrashesBlocksInputOrIsChargedTwice) {
+    if (!Testing::LongForm() && GetParam() > seedsOfTheShortForm)
+        GTEST_SKIP() << "Only scripts/soak plays this seed";
     constexpr int anticsInARound = 50;
     const int rounds = Testing::LongForm() ? 30 : 4;
     Begin();
@@ -268,7 +274,7 @@ TEST_P(MonkeyEndurance, NothingCrashesBlocksInputOrIsChargedTwice) {
         seen.gemPayments, seen.storeCharges);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyEndurance, testing::Range(1, Testing::LongForm() ? 9 : 4));
+INSTANTIATE_TEST_SUITE_P(, MonkeyEndurance, testing::Range(1, seeds + 1));
 
 }  // namespace
 }  // namespace Halvix::Bowling
