@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -9,6 +11,20 @@
 namespace Engine {
 
 class Scene;
+
+namespace Detail {
+
+/// The component as a T, or null. A final class needs no search of the bases: its exact type says.
+template <class T>
+T* ComponentAs(Component& component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
+
+}  // namespace Detail
 
 /// A node of a scene or of an object template: a name, a transform, which holds its place in the hierarchy,
 /// and components. Searches take any class or interface; descendants are searched depth first.
@@ -90,7 +106,7 @@ public:
     template <class T, class Visitor>
     void ForEachComponent(Visitor&& visit) const {
         Walk(Scope::Self, Search::All, [&](auto& component) {
-            if (T* match = dynamic_cast<T*>(&component)) visit(*match);
+            if (T* match = Detail::ComponentAs<T>(component)) visit(*match);
             return false;
         });
     }
@@ -99,7 +115,7 @@ public:
     template <class T, class Visitor>
     void ForEachComponentInChildren(Search search, Visitor&& visit) const {
         Walk(Scope::Descendants, search, [&](auto& component) {
-            if (T* match = dynamic_cast<T*>(&component)) visit(*match);
+            if (T* match = Detail::ComponentAs<T>(component)) visit(*match);
             return false;
         });
     }
@@ -123,7 +139,7 @@ private:
     Ref<T> First(Scope scope, Search search) const {
         T* match = nullptr;
         Walk(scope, search,
-             [&](auto& component) { return (match = dynamic_cast<T*>(&component)) != nullptr; });
+             [&](auto& component) { return (match = Detail::ComponentAs<T>(component)) != nullptr; });
         return match;
     }
 
@@ -131,7 +147,7 @@ private:
     std::vector<Ref<T>> All(Scope scope, Search search) const {
         std::vector<Ref<T>> matches;
         Walk(scope, search, [&](auto& component) {
-            if (T* match = dynamic_cast<T*>(&component)) matches.emplace_back(match);
+            if (T* match = Detail::ComponentAs<T>(component)) matches.emplace_back(match);
             return false;
         });
         return matches;

@@ -69,7 +69,7 @@ void ForEachEnabled(const SceneObject& object, Visitor&& visit) {
     const auto& components = object.Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (!components[i]->ActiveAndEnabled()) continue;
-        if (T* match = dynamic_cast<T*>(&*components[i])) visit(*match);
+        if (T* match = Detail::ComponentAs<T>(*components[i])) visit(*match);
     }
 }
 
