@@ -41,7 +41,7 @@ void PathFollower::SetPosition(float value) {
     onPath = false;
     if (!path || !Enabled()) return;
     Place();
-    GetSceneObject()->ForEachComponent<Collider>([](Collider& collider) { collider.NoteJump(); });
+    for (const Ref<Collider>& collider : Colliders()) collider->NoteJump();
     onPath = true;
 }
 
@@ -60,17 +60,25 @@ void PathFollower::Place() {
     if (place.direction != Vector3::Zero()) transform.SetRotation(Quaternion::LookRotation(place.direction));
 }
 
-void PathFollower::ReportTravel(float from) const {
+void PathFollower::ReportTravel(float from) {
     constexpr float longestStraight = 0.5f;
-    GetSceneObject()->ForEachComponent<Collider>([&](Collider& collider) {
+    for (const Ref<Collider>& collider : Colliders()) {
         const float start = DistanceAt(from);
         const float end = DistanceAt(position);
         const int legs = Maths::CeilToInt(std::abs(end - start) / longestStraight);
         for (int leg = 1; leg <= legs; ++leg) {
             const float share = static_cast<float>(leg) / static_cast<float>(legs);
-            collider.NoteTravel(path->PlaceAt(Maths::Lerp(start, end, share)).position);
+            collider->NoteTravel(path->PlaceAt(Maths::Lerp(start, end, share)).position);
         }
-    });
+    }
+}
+
+const std::vector<Ref<Collider>>& PathFollower::Colliders() {
+    const SceneObject& object = *GetSceneObject();
+    if (collidersFound == object.ComponentChanges()) return colliders;
+    colliders = object.GetComponents<Collider>();
+    collidersFound = object.ComponentChanges();
+    return colliders;
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@ Ref<SceneObject> Assembly::NewObject(std::string name, const TypeInfo& transform
     object->transform->sceneObject = object;
     object->transform->created = true;  // It follows the hierarchy even while inactive.
     object->components.push_back(object->transform);
+    ++object->componentChanges;
     object->transform->Link(parent, nullptr);
     return object;
 }

@@ -60,7 +60,9 @@ void Component::Dismantle() {
     if (sceneObject->transform == Ref(this)) DestroyNow(sceneObject);
     Service<Scheduler>().StopRoutinesOf(*this);
     if (created) Call(&Component::HandleDestroyed);
-    if (sceneObject.Readable()) std::erase(sceneObject->components, Ref(this));
+    if (!sceneObject.Readable()) return;
+    std::erase(sceneObject->components, Ref(this));
+    ++sceneObject->componentChanges;
 }
 
 }  // namespace Engine

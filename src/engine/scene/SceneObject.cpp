@@ -42,6 +42,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
     if (component.Is<Transform>()) throw InvalidOperationError(name + " has a transform already");
     component->sceneObject = this;
     components.push_back(component);
+    ++componentChanges;
     component->CreateIfDue();
     component->Reconcile();
 }
@@ -119,6 +120,7 @@ void SceneObject::Dismantle() {
     scene = nullptr;
     DestroyNow(transform);
     components.clear();
+    ++componentChanges;
     transform->sceneObject = nullptr;  // Or the two would hold each other for good.
     if (parent && !parent->GetSceneObject()->dismantling) parent->NotifyChildrenChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -70,6 +71,8 @@ public:
 
     /// The transform first, then the others in the order in which they were added.
     const std::vector<Ref<Component>>& Components() const { return components; }
+    /// Changes whenever a component comes or goes, so that what was found among them can be kept until then.
+    std::uint64_t ComponentChanges() const { return componentChanges; }
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -166,6 +169,7 @@ private:
     Scene* scene = nullptr;
     Ref<Transform> transform;
     std::vector<Ref<Component>> components;
+    std::uint64_t componentChanges = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool dismantling = false;

@@ -102,6 +102,21 @@ TEST_F(SkittlesTest, TheBallTouchesTheSamePinsAtAnySpeedAndFrameRate) {
     }
 }
 
+TEST_F(SkittlesTest, ABallFollowsTheCurveWithTheTriggerThatItHasNow) {
+    SetOut();
+    for (const auto& pin : pins) pin->loose = false;
+    const Ref<SceneObject> object = ball->GetSceneObject();
+    Destroy(object->GetComponent<SphereCollider>());
+    Bowl(1.5f, 1.0 / 3);
+    EXPECT_EQ(BallContacts(), "0000000000");
+
+    const Ref<SphereCollider> trigger = object->AddComponent<SphereCollider>();
+    trigger->SetRadius(0.25f);
+    trigger->SetTrigger(true);
+    Bowl(1.5f, 1.0 / 3);
+    EXPECT_EQ(BallContacts(), "1110100110");
+}
+
 TEST_F(SkittlesTest, PinsToppleEachOtherTheSameWayOnEveryRun) {
     for (const float speed : {0.4f, 1.5f}) {
         std::vector<Matrix4> runs[2];
