@@ -7,6 +7,21 @@
 #include "engine/physics/bullet/PhysicsWorld.h"
 
 namespace Engine {
+namespace {
+
+/// Shapes whose boxes are farther apart than this cannot touch: the distance tests call shapes touching only
+/// within a twentieth of it, which leaves room for their rounding.
+constexpr float Clearance = 0.01f;
+
+bool Apart(const PhysicsShape::Extent& one, const PhysicsShape::Extent& other) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (one.min[axis] > other.max[axis] + Clearance || other.min[axis] > one.max[axis] + Clearance)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 TriggerSweep::TriggerSweep(Physics& physics, Collider& trigger) : physics(physics), trigger(trigger) {
     // Enough that a moving trigger seldom grows them from step to step.
@@ -50,15 +65,21 @@ void TriggerSweep::Step(FunctionRef<void(Collider&)> met) {
 void TriggerSweep::Feel(const BodyPose& start, Vector3 motion, const std::vector<int>& known) {
     const PhysicsShape& shape = *trigger.Shape();
     const PhysicsShape::Extent extent = shape.WorldExtent(start);
-    physics.world->FindShapes({extent.min + Vector3::Min(motion, {}), extent.max + Vector3::Max(motion, {})},
-                              candidates);
+    const PhysicsShape::Extent reach{extent.min + Vector3::Min(motion, {}),
+                                     extent.max + Vector3::Max(motion, {})};
+    physics.world->FindShapes(reach, candidates);
 
     meetings.clear();
     for (const int number : candidates) {
         if (std::ranges::count(known, number) > 0) continue;
         Collider* other = physics.Numbered(number);
         if (!other || other->GetSceneObject() == trigger.GetSceneObject()) continue;
-        const auto fraction = shape.FirstTouch(start, motion, *other->Shape(), other->Pose());
+        // The broadphase gives every shape of a body whose padded box meets the reach, and the exact test
+        // costs far more than a look at the shape's own box.
+        const PhysicsShape& otherShape = *other->Shape();
+        const BodyPose otherPose = other->Pose();
+        if (Apart(reach, otherShape.WorldExtent(otherPose))) continue;
+        const auto fraction = shape.FirstTouch(start, motion, otherShape, otherPose);
         if (fraction) meetings.push_back({*fraction, other});
     }
     std::ranges::sort(meetings, {},

@@ -119,6 +119,19 @@ TEST_F(PhysicsTest, ATriggerReportsEachMeetingOnceAndFollowsItsScale) {
     EXPECT_EQ(Felt(bubble), "~Post~Post");
 }
 
+TEST_F(PhysicsTest, ATriggerFeelsAThinWallThatItPassesInOneStep) {
+    const auto wall =
+        Spawn("{name: Wall, position: [2, 1, 0], components: [Feeler, BoxCollider: {size: [0.05, 1, 1]}]}");
+    const auto dart = Spawn(
+        "{name: Dart, position: [0, 1, 0], components: [Feeler, SphereCollider: {radius: 0.1, trigger: "
+        "true}]}");
+    RunFrames(3);
+    dart->GetTransform()->SetPosition({4, 1, 0});
+    RunFrames(3);
+    EXPECT_EQ(Felt(dart), "~Wall");
+    EXPECT_EQ(Felt(wall), "~Dart");
+}
+
 TEST_F(PhysicsTest, RaysFindTheNearestColliderOnTheirLayers) {
     const auto ball = Spawn("{name: Ball, position: [0, 3, 0], scale: 2, components: [SphereCollider]}");
     ball->SetLayer(4);
