@@ -50,6 +50,10 @@ public:
     /// For the renderer: makes it the texture of the active unit.
     virtual void Bind(bool onMesh) const;
 
+protected:
+    /// For a texture that keeps no pixels of its own.
+    explicit Texture(TextureKind kind) : kind(kind) {}
+
 private:
     PixelRect area;
     std::vector<std::uint8_t> encoded;

@@ -1,6 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/AtlasTexture.h"
 #include "engine/text/DistanceField.h"
 #include "engine/text/TextGenerator.h"
 
@@ -28,10 +28,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyph,
 
     auto place = packer ? packer->Take(pixels.Width(), pixels.Height()) : std::nullopt;
     if (!place) {
-        page = CreateAsset<Texture>(PageSide, PageSide, TextureKind::DistanceField);
+        page = CreateAsset<AtlasTexture>(PageSide, PageSide, TextureKind::DistanceField);
         place = packer.emplace(PageSide, PageSide).Take(pixels.Width(), pixels.Height());
     }
-    page->Update(pixels, place->x, place->y);
+    page->Add(pixels, place->x, place->y);
 
     const Vector2 size(pixels.Width(), pixels.Height());
     const Vector2 start(place->x, place->y);

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class AtlasTexture;
 class Texture;
 class Typeface;
 
@@ -34,7 +35,7 @@ private:
     Entry Add(const Typeface& typeface, std::uint32_t glyph, bool bold);
 
     std::map<std::tuple<const Typeface*, std::uint32_t, bool>, Entry> entries;
-    Ref<Texture> page;
+    Ref<AtlasTexture> page;
     std::optional<AtlasPacker> packer;
 };
 

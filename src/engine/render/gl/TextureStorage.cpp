@@ -39,7 +39,9 @@ PixelRect Halve(std::uint8_t* pixels, PixelRect place, int channels) {
 }  // namespace
 
 TextureStorage::TextureStorage(PixelRect area, int channels, int levels)
-    : levels(std::min<int>(levels, std::bit_width<unsigned>(std::min(area.width, area.height)))) {
+    : area(area),
+      channels(channels),
+      levels(std::min<int>(levels, std::bit_width<unsigned>(std::min(area.width, area.height)))) {
     if (area.Empty()) return;
     glBindTexture(GL_TEXTURE_2D, name.Id());
     glTexStorage2D(GL_TEXTURE_2D, this->levels, channels == 4 ? GL_RGBA8 : GL_R8, area.width, area.height);
@@ -71,6 +73,19 @@ void TextureStorage::Upload(const Bitmap& pixels, PixelRect part, int x, int y) 
             if (level > 0) place = Halve(strip.data(), place, channels);
             glTexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.width, place.height,
                             channels == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, strip.data());
+        }
+    }
+}
+
+void TextureStorage::Clear() const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(area.width * channels * stripRows));
+    for (int level = 0; level < levels; ++level) {
+        const int width = std::max(area.width >> level, 1);
+        const int height = std::max(area.height >> level, 1);
+        for (int bottom = 0; bottom < height; bottom += stripRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, width, std::min(stripRows, height - bottom),
+                            channels == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, zeros.data());
         }
     }
 }

@@ -19,8 +19,12 @@ public:
     /// Copies `part` of `pixels` to (x, y) while it is bound. With mipmaps, the part has to be the whole
     /// texture, or lie on the grid of the smallest level's pixels.
     void Upload(const Bitmap& pixels, PixelRect part, int x, int y) const;
+    /// Sets every pixel of every level to 0 while it is bound, a strip at a time.
+    void Clear() const;
 
 private:
+    PixelRect area;
+    int channels;
     GlName name{GlName::Kind::Texture};
     int levels;
 };
