@@ -34,6 +34,15 @@ if(MOLD)
 endif()
 add_link_options(LINKER:--as-needed)
 
+# Less code, and so fewer of its pages in memory: what nothing calls is left out, and equal functions are one.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(LINKER:--gc-sections)
+    if(MOLD)
+        add_link_options(LINKER:--icf=safe)
+    endif()
+endif()
+
 set(LANES_STANDARD_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <exception> <functional> <limits> <map>
     <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map>

@@ -16,20 +16,23 @@ constexpr int IdleMilliseconds = 60'000;
 
 class HttpClient::Worker {
 public:
-    ~Worker() { curl_multi_cleanup(multi); }
+    ~Worker() {
+        if (multi) LoadCurl().multi_cleanup(multi);
+    }
 
     void Add(HttpRequest request, Callback callback, std::shared_ptr<HttpCall> call) {
         const std::lock_guard lock(mutex);
         if (!multi) {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            multi = curl_multi_init();
+            multi = LoadCurl().multi_init();
             thread = std::thread([this] { Work(); });
         }
         arrivals.emplace_back(std::move(request), std::move(callback), std::move(call));
         Wake();
     }
 
-    void Wake() { curl_multi_wakeup(multi); }
+    void Wake() {
+        if (multi) LoadCurl().multi_wakeup(multi);
+    }
 
     void Stop() {
         if (!thread.joinable()) return;
@@ -47,8 +50,8 @@ private:
             if (!lastRound) Advance();
             running.remove_if([&](HttpTransfer& transfer) { return transfer.FinishIfOver(lastRound); });
             if (stopping) continue;
-            curl_multi_poll(multi, nullptr, 0, running.empty() ? IdleMilliseconds : StallCheckMilliseconds,
-                            nullptr);
+            LoadCurl().multi_poll(multi, nullptr, 0,
+                                  running.empty() ? IdleMilliseconds : StallCheckMilliseconds, nullptr);
         }
     }
 
@@ -66,8 +69,8 @@ private:
 
     void Advance() {
         int count = 0;
-        curl_multi_perform(multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        LoadCurl().multi_perform(multi, &count);
+        while (const CURLMsg* message = LoadCurl().multi_info_read(multi, &count)) {
             if (message->msg == CURLMSG_DONE)
                 HttpTransfer::Of(message->easy_handle).End(message->data.result);
         }

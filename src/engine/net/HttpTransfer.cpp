@@ -25,7 +25,7 @@ auto HeaderNamed(std::string_view name) {
 
 int StatusCode(CURL* handle) {
     long code = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+    LoadCurl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
     return static_cast<int>(code);
 }
 
@@ -41,19 +41,19 @@ HttpTransfer::HttpTransfer(HttpRequest request, HttpClient::Callback callback, s
 
 HttpTransfer& HttpTransfer::Of(CURL* handle) {
     char* transfer = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+    LoadCurl().easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
     return *reinterpret_cast<HttpTransfer*>(transfer);
 }
 
 void HttpTransfer::Start(CURLM* owner) {
     try {
-        handle.reset(curl_easy_init());
+        handle.reset(LoadCurl().easy_init());
         SetAddress();
         SetMethodAndHeaders();
         SetReceivers();
         lastMovement = std::chrono::steady_clock::now();
-        if (const CURLMcode refusal = curl_multi_add_handle(owner, handle.get())) {
-            throw IoError(curl_multi_strerror(refusal));
+        if (const CURLMcode refusal = LoadCurl().multi_add_handle(owner, handle.get())) {
+            throw IoError(LoadCurl().multi_strerror(refusal));
         }
         multi = owner;
     } catch (const std::exception& error) {
@@ -63,40 +63,44 @@ void HttpTransfer::Start(CURLM* owner) {
 }
 
 void HttpTransfer::SetAddress() {
+    const Curl& library = LoadCurl();
     const Url url(request.url);
     CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.Text().c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, url.Scheme() == "https" ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MostRedirections);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutMilliseconds, 0)));
-    if (url.Host() == "127.0.0.1" || url.Host() == "localhost") curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    library.easy_setopt(curl, CURLOPT_URL, url.Text().c_str());
+    library.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, url.Scheme() == "https" ? "https" : "http,https");
+    library.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    library.easy_setopt(curl, CURLOPT_MAXREDIRS, MostRedirections);
+    library.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    library.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                        static_cast<long>(std::max(request.timeoutMilliseconds, 0)));
+    if (url.Host() == "127.0.0.1" || url.Host() == "localhost") library.easy_setopt(curl, CURLOPT_PROXY, "");
 }
 
 void HttpTransfer::SetMethodAndHeaders() {
+    const Curl& library = LoadCurl();
     CURL* curl = handle.get();
     if (request.method == "HEAD") {
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        library.easy_setopt(curl, CURLOPT_NOBODY, 1L);
     } else if (request.method != "GET") {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        if (request.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        library.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        library.easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        if (request.method != "POST")
+            library.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    const auto add = [this](const std::string& line) {
+    const auto add = [&](const std::string& line) {
         if (line.find_first_of(LineEnds) != line.npos)
             throw ArgumentError("A header cannot hold a line break");
-        headerLines.reset(curl_slist_append(headerLines.release(), line.c_str()));
+        headerLines.reset(library.slist_append(headerLines.release(), line.c_str()));
     };
     // To libcurl, "Name;" is a header with no value, and "Name:" drops a header of its own.
     for (const auto& [name, value] : request.headers) add(value.empty() ? name + ";" : name + ": " + value);
     if (!FindHeader(request.headers, "Content-Type")) add("Content-Type:");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerLines.get());
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    library.easy_setopt(curl, CURLOPT_HTTPHEADER, headerLines.get());
+    library.easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
 }
 
 template <void (HttpTransfer::*Receiver)(std::string_view)>
@@ -112,12 +116,13 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
 }
 
 void HttpTransfer::SetReceivers() {
+    const Curl& library = LoadCurl();
     CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Receive<&HttpTransfer::ReceiveHeader>);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive<&HttpTransfer::ReceiveBody>);
+    library.easy_setopt(curl, CURLOPT_PRIVATE, this);
+    library.easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    library.easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Receive<&HttpTransfer::ReceiveHeader>);
+    library.easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    library.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive<&HttpTransfer::ReceiveBody>);
 }
 
 void HttpTransfer::ReceiveHeader(std::string_view line) {
@@ -168,7 +173,7 @@ void HttpTransfer::End(CURLcode result) {
 
 bool HttpTransfer::Stalled() {
     curl_off_t sent = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    LoadCurl().easy_getinfo(handle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
     const std::size_t moved = static_cast<std::size_t>(sent) + headerBytes + bodyBytes;
     const auto now = std::chrono::steady_clock::now();
     if (std::exchange(bytesAtLastMovement, moved) != moved) lastMovement = now;
@@ -179,7 +184,7 @@ bool HttpTransfer::Stalled() {
 HttpOutcome HttpTransfer::Outcome() {
     if (!verdict || verdict == CURLE_OPERATION_TIMEDOUT) return HttpOutcome::TimedOut;
     if (verdict == CURLE_OK) return HttpOutcome::Completed;
-    if (response.error.empty()) response.error = curl_easy_strerror(*verdict);
+    if (response.error.empty()) response.error = LoadCurl().easy_strerror(*verdict);
     return HttpOutcome::Failed;
 }
 
@@ -189,7 +194,7 @@ bool HttpTransfer::FinishIfOver(bool abort) {
 
     response.outcome = abort ? HttpOutcome::Aborted : Outcome();
     if (response.outcome == HttpOutcome::Completed) response.statusCode = StatusCode(handle.get());
-    if (multi) curl_multi_remove_handle(multi, handle.get());
+    if (multi) LoadCurl().multi_remove_handle(multi, handle.get());
     download.close();
     call->response = std::move(response);
     call->done = true;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <fstream>
 #include <optional>
 
+#include "engine/net/Curl.h"
 #include "engine/net/HttpClient.h"
 
 namespace Engine {
@@ -45,8 +44,8 @@ private:
     HttpResponse response;
 
     CURLM* multi = nullptr;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerLines{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> handle{nullptr, curl_easy_cleanup};
+    std::unique_ptr<curl_slist, CurlDeleter<&Curl::slist_free_all>> headerLines;
+    std::unique_ptr<CURL, CurlDeleter<&Curl::easy_cleanup>> handle;
     std::optional<CURLcode> verdict;
     std::ofstream download;
     std::size_t headerBytes = 0, bodyBytes = 0, bytesAtLastMovement = 0;

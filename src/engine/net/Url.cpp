@@ -1,12 +1,12 @@
 #include "engine/net/Url.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
+#include "engine/net/Curl.h"
 #include "engine/net/Encoding.h"
 #include "engine/object/Errors.h"
 
@@ -36,8 +36,8 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Piece(CURLU* parsed, CURLUPart which) {
     char* piece = nullptr;
-    curl_url_get(parsed, which, &piece, CURLU_NO_DEFAULT_PORT);
-    const std::unique_ptr<char, void (*)(void*)> owner(piece, curl_free);
+    LoadCurl().url_get(parsed, which, &piece, CURLU_NO_DEFAULT_PORT);
+    const std::unique_ptr<char, CurlDeleter<&Curl::free>> owner(piece);
     return piece ? piece : "";
 }
 
@@ -50,10 +50,10 @@ Url::Url(std::string_view address) {
 }
 
 std::optional<Url> Url::TryParse(std::string_view address) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, CurlDeleter<&Curl::url_cleanup>> parsed(LoadCurl().url());
     const std::string escaped = EscapeAllBut(Trimmed(address), LegalInAddress);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, escaped.c_str(),
-                     CURLU_NON_SUPPORT_SCHEME | CURLU_NO_AUTHORITY)) {
+    if (LoadCurl().url_set(parsed.get(), CURLUPART_URL, escaped.c_str(),
+                           CURLU_NON_SUPPORT_SCHEME | CURLU_NO_AUTHORITY)) {
         return std::nullopt;
     }
 
@@ -62,7 +62,7 @@ std::optional<Url> Url::TryParse(std::string_view address) {
     url.host = Piece(parsed.get(), CURLUPART_HOST);
     if (url.host.empty() && (url.scheme == "http" || url.scheme == "https")) return std::nullopt;
     std::ranges::transform(url.host, url.host.begin(), [](unsigned char byte) { return std::tolower(byte); });
-    if (!url.host.empty()) curl_url_set(parsed.get(), CURLUPART_HOST, url.host.c_str(), 0);
+    if (!url.host.empty()) LoadCurl().url_set(parsed.get(), CURLUPART_HOST, url.host.c_str(), 0);
     url.path = Piece(parsed.get(), CURLUPART_PATH);
     url.query = Piece(parsed.get(), CURLUPART_QUERY);
     if (!url.query.empty()) url.query.insert(0, "?");
