@@ -26,18 +26,13 @@ void Tell(const Ref<Collider>& collider, const Ref<Collider>& other, bool trigge
 }  // namespace
 
 Physics::Physics(Runtime& runtime) : world(std::make_unique<PhysicsWorld>()) {
-    world->SetGravity(gravity);
+    world->SetGravity({0, -9.81f, 0});
     runtime.AddStep(FrameStage::Physics, [this] { Step(); });
     // The first stage after the fixed steps, so that frame hooks see what will be drawn.
     runtime.AddStep(FrameStage::UiEvents, [this] { Present(); });
 }
 
 Physics::~Physics() = default;
-
-void Physics::SetGravity(Vector3 value) {
-    gravity = value;
-    world->SetGravity(gravity);
-}
 
 void Physics::Add(Collider& collider) {
     collider.number = ++lastNumber;

@@ -31,9 +31,6 @@ public:
     explicit Physics(Runtime& runtime);
     ~Physics();
 
-    const Vector3& Gravity() const { return gravity; }
-    void SetGravity(Vector3 value);
-
     /// The nearest enabled collider, solid or trigger, on one of the layers. A ray misses one that it starts
     /// in.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Maths::Infinity,
@@ -60,7 +57,6 @@ private:
     void FindCollisions();
     void Present();
 
-    Vector3 gravity{0, -9.81f, 0};
     std::unique_ptr<PhysicsWorld> world;
     std::map<int, Collider*> colliders;
     std::vector<std::unique_ptr<SolidObject>> solids;
