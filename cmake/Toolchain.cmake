@@ -34,13 +34,10 @@ if(MOLD)
 endif()
 add_link_options(LINKER:--as-needed)
 
-# Less code, and so fewer of its pages in memory: what nothing calls is left out, and equal functions are one.
+# Less code, and so fewer of its pages in memory: what nothing calls is left out.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(LINKER:--gc-sections)
-    if(MOLD)
-        add_link_options(LINKER:--icf=safe)
-    endif()
 endif()
 
 set(LANES_STANDARD_HEADERS
