@@ -53,11 +53,6 @@ void EngineAsyncExecution::CancelCoroutineExecutor(const Ref<CoroutineExecutor>&
     handle.Stop();
 }
 
-const UpdateCollection* EngineAsyncExecution::FindCollection(UpdateType updateType) const {
-    const std::optional<UpdateCollection>& collection = At(collectionsByType, updateType);
-    return collection ? &*collection : nullptr;
-}
-
 RoutineHandle EngineAsyncExecution::BeginRoutine(Routine) {
     ThrowBlocked();
 }

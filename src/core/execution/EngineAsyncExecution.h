@@ -39,7 +39,6 @@ public:
     void CancelCoroutineExecutor(const Ref<CoroutineExecutor>& executor);
 
     /// For diagnosis. Null for a phase that nothing has registered for yet.
-    const UpdateCollection* FindCollection(UpdateType updateType) const;
     int RunningCoroutines() const { return coroutinesByExecutor.Count(); }
     int MaxConcurrentCoroutines() const { return maxConcurrentCoroutines; }
     int TotalSpawnedCoroutines() const { return totalSpawnedCoroutines; }

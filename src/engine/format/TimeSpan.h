@@ -21,7 +21,6 @@ public:
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}
 
     static constexpr TimeSpan Zero() { return {}; }
-    static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
     /// These round to the nearest millisecond, and throw OutOfRangeError for NaN or a span too long to hold.
     static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1000); }

@@ -19,7 +19,6 @@ struct Vector2 {
     static constexpr Vector2 Up() { return {0, 1}; }
     static constexpr Vector2 Down() { return {0, -1}; }
     static constexpr Vector2 Right() { return {1, 0}; }
-    static constexpr Vector2 Left() { return {-1, 0}; }
 
     constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
     constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
@@ -55,23 +54,6 @@ struct Vector2 {
     }
     static constexpr Vector2 Lerp(Vector2 from, Vector2 to, float t) {
         return LerpUnclamped(from, to, Maths::Clamp01(t));
-    }
-
-    static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep) {
-        const float distance = Distance(current, target);
-        return distance <= maxStep || distance == 0 ? target
-                                                    : current + (target - current) / distance * maxStep;
-    }
-
-    static Vector2 ClampMagnitude(Vector2 vector, float maxLength) {
-        return vector.SqrMagnitude() > maxLength * maxLength ? vector.Normalised() * maxLength : vector;
-    }
-
-    /// The unsigned angle in degrees, or 0 when either vector is zero.
-    static float Angle(Vector2 a, Vector2 b) {
-        const float lengths = a.Magnitude() * b.Magnitude();
-        return lengths > 0 ? std::acos(Maths::Clamp(Dot(a, b) / lengths, -1, 1)) * Maths::RadiansToDegrees
-                           : 0;
     }
 };
 

@@ -65,16 +65,6 @@ struct Vector3 {
         return LerpUnclamped(from, to, Maths::Clamp01(t));
     }
 
-    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
-        const float distance = Distance(current, target);
-        return distance <= maxStep || distance == 0 ? target
-                                                    : current + (target - current) / distance * maxStep;
-    }
-
-    static Vector3 ClampMagnitude(Vector3 vector, float maxLength) {
-        return vector.SqrMagnitude() > maxLength * maxLength ? vector.Normalised() * maxLength : vector;
-    }
-
     /// The unsigned angle in degrees, or 0 when either vector is zero.
     static float Angle(Vector3 a, Vector3 b) {
         const float lengths = a.Magnitude() * b.Magnitude();

@@ -56,7 +56,6 @@ struct Vector4 {
     static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
     }
-    static float Distance(Vector4 a, Vector4 b) { return (a - b).Magnitude(); }
     static Vector4 Min(Vector4 a, Vector4 b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
     }

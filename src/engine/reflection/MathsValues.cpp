@@ -1,7 +1,5 @@
-#include "engine/maths/Bounds.h"
 #include "engine/maths/Colour.h"
 #include "engine/maths/Curve.h"
-#include "engine/maths/Quaternion.h"
 #include "engine/maths/Rect.h"
 #include "engine/maths/Vector2.h"
 #include "engine/maths/Vector3.h"
@@ -47,13 +45,6 @@ void DescribeValue(Type<Vector4>& type) {
         .FromText(ParseUniform<Vector4>);
 }
 
-void DescribeValue(Type<Quaternion>& type) {
-    type.Field("x", &Quaternion::x)
-        .Field("y", &Quaternion::y)
-        .Field("z", &Quaternion::z)
-        .Field("w", &Quaternion::w);
-}
-
 void DescribeValue(Type<Colour>& type) {
     type.Field("r", &Colour::r)
         .Field("g", &Colour::g)
@@ -67,10 +58,6 @@ void DescribeValue(Type<Rect>& type) {
         .Field("y", &Rect::y)
         .Field("width", &Rect::width)
         .Field("height", &Rect::height);
-}
-
-void DescribeValue(Type<Bounds>& type) {
-    type.Field("centre", &Bounds::centre).Field("extents", &Bounds::extents);
 }
 
 void DescribeValue(Type<Keyframe>& type) {

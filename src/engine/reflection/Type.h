@@ -108,22 +108,18 @@ private:
 };
 
 class Component;
-struct Bounds;
 struct Colour;
 struct Curve;
 struct Keyframe;
-struct Quaternion;
 struct Rect;
 struct Vector2;
 struct Vector3;
 struct Vector4;
 
 // A type that cannot have a Describe of its own has one of these in its namespace.
-void DescribeValue(Type<Bounds>& type);
 void DescribeValue(Type<Colour>& type);
 void DescribeValue(Type<Curve>& type);
 void DescribeValue(Type<Keyframe>& type);
-void DescribeValue(Type<Quaternion>& type);
 void DescribeValue(Type<Rect>& type);
 void DescribeValue(Type<Vector2>& type);
 void DescribeValue(Type<Vector3>& type);

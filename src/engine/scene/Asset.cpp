@@ -19,10 +19,4 @@ void Asset::Dismantle() {
     embedded.clear();  // They may hold this asset, and neither would be freed.
 }
 
-Ref<Asset> CreateAsset(const TypeInfo& type) {
-    Ref<Asset> asset = type.Create().Cast<Asset>();
-    asset->Start(false);
-    return asset;
-}
-
 }  // namespace Engine

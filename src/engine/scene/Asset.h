@@ -45,6 +45,4 @@ Ref<T> CreateAsset(Args&&... args) {
     return asset;
 }
 
-Ref<Asset> CreateAsset(const TypeInfo& type);
-
 }  // namespace Engine

@@ -20,10 +20,6 @@ void Transform::Describe(Type<Transform>& type) {
         .Property("scale", &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
-Ref<Transform> Transform::Root() {
-    return parent ? parent->Root() : Ref(this);
-}
-
 void Transform::SetParent(const Ref<Transform>& value, Keep keep) {
     Transform* const newParent = value.Get();
     Transform* const oldParent = parent;

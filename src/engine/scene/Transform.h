@@ -21,7 +21,6 @@ public:
     static void Describe(Type<Transform>& type);
 
     Ref<Transform> Parent() const { return parent; }
-    Ref<Transform> Root();
     /// Makes this the last child, or with no parent the last root of its scene, and moves it to the parent's
     /// scene. Hooks run only if it becomes active or inactive by it.
     void SetParent(const Ref<Transform>& value, Keep keep = Keep::WorldPose);
