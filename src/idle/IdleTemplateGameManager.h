@@ -34,7 +34,8 @@ using OrnamentKey = std::pair<std::string, int>;
 
 /// The economy of an idle game, and the owner of its HUD and shop. Production runs through four stages, each
 /// with a rate and two capacities; the game reports what it produces, and this turns it into money and
-/// experience. A game derives from it. Each section below has its own source file in economy/.
+/// experience. A game derives from it. Each section below names its source file in economy/, and the panels
+/// declared in it are defined in hud/ and shop/.
 class IdleTemplateGameManager : public BasicTemplateGameManager {
 public:
     class MainMenuPanel;
@@ -113,6 +114,8 @@ public:
 
     // Neighbours and sheets (Lifecycle.cpp)
 
+    void OnLoadSceneAssets(const Ref<IAssetHandle>& parentHandle) override;
+    UpdateState OnUpdate() override;
     using BasicTemplateGameManager::GetAdvertManager;
     using BasicTemplateGameManager::GetAnalyticsManager;
     Ref<IdleTemplateInitialiser> IdleInitialiser() const;
@@ -434,9 +437,6 @@ public:
     void DebugIapStore() { ShowIapStorePanel(); }
     /// The screen counts as covered until every handle is disposed.
     [[nodiscard]] Ref<ScreenCoveredHandle> SetScreenCovered();
-
-    void OnLoadSceneAssets(const Ref<IAssetHandle>& parentHandle) override;
-    UpdateState OnUpdate() override;
 
 protected:
     virtual PatchMode PreferencesPatchMode() const = 0;
