@@ -18,9 +18,9 @@ Curl Load() {
         function = reinterpret_cast<Function>(dlsym(library, name));
         if (!function) throw NotSupportedError(std::string("libcurl has no ") + name);
     };
-#define LANES_CURL_FIND(name) find(curl.name, "curl_" #name);
-    LANES_CURL_FUNCTIONS(LANES_CURL_FIND)
-#undef LANES_CURL_FIND
+#define ENGINE_CURL_FIND(name) find(curl.name, "curl_" #name);
+    ENGINE_CURL_FUNCTIONS(ENGINE_CURL_FIND)
+#undef ENGINE_CURL_FIND
     curl.global_init(CURL_GLOBAL_DEFAULT);
     return curl;  // It stays loaded until the process ends.
 }

@@ -6,7 +6,7 @@ namespace Engine {
 
 // The functions of libcurl that the game uses, one member each, without their "curl_" prefix.
 // clang-format off
-#define LANES_CURL_FUNCTIONS(X) \
+#define ENGINE_CURL_FUNCTIONS(X) \
     X(global_init) \
     X(easy_init) \
     X(easy_cleanup) \
@@ -34,9 +34,9 @@ namespace Engine {
 /// libcurl, loaded when something first needs it, so that a game that never goes online loads neither it nor
 /// the two dozen libraries that it brings.
 struct Curl {
-#define LANES_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
-    LANES_CURL_FUNCTIONS(LANES_CURL_MEMBER)
-#undef LANES_CURL_MEMBER
+#define ENGINE_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
+    ENGINE_CURL_FUNCTIONS(ENGINE_CURL_MEMBER)
+#undef ENGINE_CURL_MEMBER
 };
 
 /// Throws NotSupportedError when libcurl cannot be loaded.
