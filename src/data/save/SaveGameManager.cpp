@@ -1,6 +1,7 @@
 #include "data/save/SaveGameManager.h"
 
 #include "data/save/PreferencesHelper.h"
+#include "engine/maths/Maths.h"
 #include "engine/object/Runtime.h"
 #include "engine/storage/Preferences.h"
 
@@ -161,6 +162,28 @@ int SaveGameManager::GetIntLegacy(std::string_view key, std::string_view legacyK
 std::string SaveGameManager::GetStringLegacy(std::string_view key, std::string_view legacyKey,
                                              std::string_view defaultValue) {
     return GetString(key, GetString(legacyKey, defaultValue));
+}
+
+int SaveGameManager::GetIntMoment(std::string_view key, int defaultValue, double latest, double instead) {
+    if (!HasKey(key)) return defaultValue;
+    return Engine::Maths::Saturate<int>(ReadMoment(key, GetInt(key, defaultValue), latest, instead));
+}
+
+double SaveGameManager::GetDoubleMoment(std::string_view key, double defaultValue, double latest,
+                                        double instead) {
+    if (!HasKey(key)) return defaultValue;
+    return ReadMoment(key, GetDouble(key, defaultValue), latest, instead);
+}
+
+double SaveGameManager::ReadMoment(std::string_view key, double stored, double latest, double instead) {
+    const auto found = momentStandIns.find(key);
+    if (!MomentAhead(stored, latest)) {
+        if (found != momentStandIns.end()) momentStandIns.erase(found);
+        return stored;
+    }
+    if (found != momentStandIns.end() && found->second.stored == stored) return found->second.instead;
+    momentStandIns.insert_or_assign(std::string(key), MomentStandIn{stored, instead});
+    return instead;
 }
 
 }  // namespace Halvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,26 @@ public:
     int GetIntLegacy(std::string_view key, std::string_view legacyKey, int defaultValue);
     std::string GetStringLegacy(std::string_view key, std::string_view legacyKey,
                                 std::string_view defaultValue);
+
+    /// How far a stored moment may lie past the latest it can be before it counts as left by a clock that ran
+    /// ahead: clocks that are set a little differently are no fault.
+    static constexpr double MomentTolerance = 60;
+
+    static bool MomentAhead(double stored, double latest) { return stored > latest + MomentTolerance; }
+
+    /// A stored moment, in epoch seconds, that holds something back until it comes. One later than `latest`
+    /// by more than the tolerance reads as `instead`, as it was when the value was first found so, and keeps
+    /// reading so until the key holds another value; what waits on it then passes in its own time. Reading
+    /// never writes: the next write of the key mends it.
+    int GetIntMoment(std::string_view key, int defaultValue, double latest, double instead);
+    double GetDoubleMoment(std::string_view key, double defaultValue, double latest, double instead);
+    /// A moment that cannot lie ahead of now.
+    int GetIntMoment(std::string_view key, int defaultValue, double now) {
+        return GetIntMoment(key, defaultValue, now, now);
+    }
+    double GetDoubleMoment(std::string_view key, double defaultValue, double now) {
+        return GetDoubleMoment(key, defaultValue, now, now);
+    }
 
     template <class K, class V>
     void SetDictionary(std::string_view key, const Engine::OrderedMap<K, V>& value) {
@@ -148,7 +169,16 @@ private:
         return T(value);
     }
 
+    /// The stand-in of a stored moment that lay too far ahead, for as long as the key holds that value.
+    struct MomentStandIn {
+        double stored = 0;
+        double instead = 0;
+    };
+
+    double ReadMoment(std::string_view key, double stored, double latest, double instead);
+
     bool savingEnabled = true;
+    std::map<std::string, MomentStandIn, std::less<>> momentStandIns;
 };
 
 }  // namespace Halvix

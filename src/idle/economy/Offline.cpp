@@ -47,7 +47,7 @@ Ref<DeferredCurrencyChange> IdleTemplateGameManager::UpdateOfflineEarnings(int d
 }
 
 int IdleTemplateGameManager::OfflineTime() const {
-    return store->GetInt(OfflineTimeKey, EpochSeconds());
+    return store->GetIntMoment(OfflineTimeKey, EpochSeconds(), RealEpochSeconds());
 }
 
 int IdleTemplateGameManager::OfflineDuration() const {

@@ -87,19 +87,25 @@ bool IdleTemplateGameManager::AllowNotificationsRequest(bool ignoreTimeConstrain
 Ref<MetaDataStorageIdleUnlocks> IdleTemplateGameManager::GetUnlocks() {
     const double now = EpochSeconds();
     const double blockTime = IdleExperimentManager()->UnlocksBlockTime()->Value();
-    if (!SupportsUnlocks() || now < store->GetInt(UnlocksUnblockKey) ||
-        now < store->GetInt(UnlocksLockoutEndKey) || now < blockTime + OnlineTime()) {
+    const auto& unlocks = metaData->GetDataStorage<MetaDataStorageIdleUnlocks>();
+    // A block that ends further ahead than its own length was set by a clock that ran fast, and is over.
+    const auto blockedUntil = [&](std::string_view key, double length) {
+        return store->GetIntMoment(key, 0, now + length, 0);
+    };
+    double longestLockout = 0;
+    for (const auto& row : unlocks) longestLockout = std::max<double>(longestLockout, row->lockout);
+    if (!SupportsUnlocks() || now < blockedUntil(UnlocksUnblockKey, blockTime) ||
+        now < blockedUntil(UnlocksLockoutEndKey, longestLockout) || now < blockTime + OnlineTime()) {
         return nullptr;
     }
 
     const int level = Level();
     const bool worldRemains =
         std::ranges::any_of(worldList, [&](const auto& world) { return world->unlockLevel > level; });
-    const auto due =
-        FindFromRandomStart(metaData->GetDataStorage<MetaDataStorageIdleUnlocks>(), [&](const auto& row) {
-            return (row->levelInterval == 0 || level % row->levelInterval == row->levelInterval - 1) &&
-                   (row->type != MetaDataStorageIdleUnlocks::UnlocksType::World || worldRemains);
-        });
+    const auto due = FindFromRandomStart(unlocks, [&](const auto& row) {
+        return (row->levelInterval == 0 || level % row->levelInterval == row->levelInterval - 1) &&
+               (row->type != MetaDataStorageIdleUnlocks::UnlocksType::World || worldRemains);
+    });
     if (due) {
         store->SetInt(UnlocksUnblockKey, Maths::Saturate<int>(now + blockTime));
         store->SetInt(UnlocksLockoutEndKey, Maths::Saturate<int>(now + due->lockout));

@@ -9,9 +9,19 @@ namespace Halvix::Template {
 
 void IdleTemplateOpportunityManager::OnInitialise() {
     Manager::OnInitialise();
-    records = OpportunityRecords(IdleInitialiser()->GetSaveGameManager());
+    records =
+        OpportunityRecords(IdleInitialiser()->GetSaveGameManager(), [this] { return RealEpochSeconds(); });
     const DataStorage& sheets = *IdleInitialiser()->GetMetaDataStorage();
     multiplierList = sheets.GetDataStorage<MetaDataStorageIdleMultiplierOpportunity>();
+    // An accepted successor starts when the multiplier it replaces ends, and that one may have replaced
+    // another.
+    for (const MultiplierRow& row : multiplierList) {
+        std::int64_t lead = 0;
+        for (const MultiplierRow& earlier : multiplierList) {
+            if (earlier->id < row->id) lead += std::max(earlier->duration, 0);
+        }
+        records.SetStartLead(*row, Maths::Saturate<int>(static_cast<double>(lead)));
+    }
     boostList = sheets.GetDataStorage<MetaDataStorageIdleBoostOpportunity>();
     rewardList = sheets.GetDataStorage<MetaDataStorageIdleRewardOpportunity>();
     minimumLockout = sheets.GetSingleDataStorage<MetaDataStorageIdleGlobals>()->minimumOpportunityLockout;

@@ -20,7 +20,10 @@ const OpportunityRecords::Names& OpportunityRecords::NamesOf(const Row& row) con
 }
 
 std::optional<int> OpportunityRecords::GetOfferedTime(const Row& row) const {
-    return store->GetNullableInt(NamesOf(row).offeredKey);
+    // A row that a fast clock marks as offered in days to come counts as never offered, as on a new save.
+    const std::optional<int> offered = store->GetNullableInt(NamesOf(row).offeredKey);
+    if (offered && SaveGameManager::MomentAhead(*offered, clock())) return std::nullopt;
+    return offered;
 }
 
 void OpportunityRecords::SetOfferedTime(const Row& row, int time) {
@@ -32,7 +35,14 @@ bool OpportunityRecords::GetAccepted(const Row& row) const {
 }
 
 int OpportunityRecords::GetAcceptedTime(const Row& row) const {
-    return store->GetInt(NamesOf(row).acceptedKey);
+    const Names& entry = NamesOf(row);
+    const double now = clock();
+    return store->GetIntMoment(entry.acceptedKey, 0, now + entry.startLead, now);
+}
+
+void OpportunityRecords::SetStartLead(const Row& row, int seconds) {
+    NamesOf(row);
+    names.at(&row).startLead = seconds;
 }
 
 void OpportunityRecords::SetAcceptedTime(const Row& row, int time) {

@@ -58,7 +58,8 @@ int AdvertManager::GetVideoRewardCount(double startTime, double endTime) {
 }
 
 double AdvertManager::TimeSinceVideoRewardComplete() const {
-    return RealEpochSeconds() - GetSaveGameManager()->GetDouble(RewardedVideoCompleteKey);
+    const double now = RealEpochSeconds();
+    return now - GetSaveGameManager()->GetDoubleMoment(RewardedVideoCompleteKey, 0, now, 0);
 }
 
 void AdvertManager::Refresh() {

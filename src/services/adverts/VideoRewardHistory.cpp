@@ -36,6 +36,7 @@ VideoRewardHistory::VideoRewardHistory(SaveGameManager& saveGame) {
 }
 
 void VideoRewardHistory::Add(int currentHour, SaveGameManager& saveGame) {
+    std::erase_if(windows, [=](const TrackingWindow& window) { return window.epochHour > currentHour; });
     if (windows.empty() || windows.front().epochHour != currentHour)
         windows.insert(windows.begin(), {currentHour, 0});
     ++windows.front().rewardedCount;
@@ -58,7 +59,8 @@ int VideoRewardHistory::CountBetween(int startHour, int endHour) const {
 Engine::OrderedMap<int, int> VideoRewardHistory::CountByDay(int currentHour) const {
     Engine::OrderedMap<int, int> counts;
     for (const TrackingWindow& window : windows) {
-        counts[(currentHour - window.epochHour) / HoursInDay] += window.rewardedCount;
+        if (window.epochHour <= currentHour)
+            counts[(currentHour - window.epochHour) / HoursInDay] += window.rewardedCount;
     }
     return counts;
 }

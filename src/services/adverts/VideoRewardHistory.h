@@ -29,12 +29,13 @@ public:
     /// Reads the stored list; an unreadable one counts as empty.
     explicit VideoRewardHistory(SaveGameManager& saveGame);
 
-    /// Counts one video, forgets what has expired, and stores the list.
+    /// Counts one video, forgets what has expired and the hours still to come that a fast clock left, and
+    /// stores the list.
     void Add(int currentHour, SaveGameManager& saveGame);
 
     /// Both ends are included.
     int CountBetween(int startHour, int endHour) const;
-    /// By whole days ago, today first.
+    /// By whole days ago, today first; hours still to come are left out.
     Engine::OrderedMap<int, int> CountByDay(int currentHour) const;
 
 private:

@@ -176,7 +176,10 @@ void BaseTemplateGameManager::ClearTimer(const std::string& timerKey) {
 double BaseTemplateGameManager::GetRemainingTime(const std::string& timerKey, double duration) const {
     const Ref<SaveGameManager> save = GetSaveGameManager();
     double elapsed = SteadyTime::Now() - save->GetDouble(timerKey + TimerUptimeSuffix);
-    if (elapsed <= 0) elapsed = RealEpochSeconds() - save->GetDouble(timerKey + TimerNowSuffix);
+    if (elapsed <= 0) {
+        const double now = RealEpochSeconds();
+        elapsed = now - save->GetDoubleMoment(timerKey + TimerNowSuffix, 0, now);
+    }
     return std::max(duration - elapsed, 0.0);
 }
 

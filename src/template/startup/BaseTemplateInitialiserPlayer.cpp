@@ -31,7 +31,8 @@ std::string TierOf(const MetaDataStorageTemplate& sheets, const std::string& reg
 }  // namespace
 
 double BaseTemplateInitialiser::FirstLaunchTime() const {
-    return saveGameManager->GetDouble(FirstLaunchTimeKey, LocalEpochSeconds());
+    const double now = LocalEpochSeconds();
+    return saveGameManager->GetDoubleMoment(FirstLaunchTimeKey, now, now);
 }
 
 void BaseTemplateInitialiser::SetFirstLaunchTime(double value) {

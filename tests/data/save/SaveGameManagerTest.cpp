@@ -66,5 +66,42 @@ TEST_F(SaveGameManagerTest, VersionsAndLegacyKeysFallBackInOrder) {
     EXPECT_EQ(save->GetIntLegacy("new", "old", 3), 0);
 }
 
+TEST_F(SaveGameManagerTest, AMomentTooFarAheadReadsAsItsStandInUntilRewritten) {
+    constexpr double Now = 1'700'000'000;
+    constexpr double TenYears = 10 * 365.25 * 86'400;
+    struct Case {
+        double stored;
+        double latest;
+        double read;
+    };
+    // Up to a minute late is kept; past that the stand-in (here now) is read.
+    for (const auto& [stored, latest, read] : std::initializer_list<Case>{
+             {Now - 5'000, Now, Now - 5'000},
+             {Now + 60, Now, Now + 60},
+             {Now + 61, Now, Now},
+             {Now + TenYears, Now, Now},
+             {Now + 300, Now + 300, Now + 300},
+             {Now + 900, Now + 300, Now},
+         }) {
+        save->SetDouble("double", stored);
+        save->SetInt("int", static_cast<int>(stored));
+        EXPECT_EQ(save->GetDoubleMoment("double", 0, latest, Now), read) << stored - Now;
+        EXPECT_EQ(save->GetIntMoment("int", 0, latest, Now), read) << stored - Now;
+    }
+    EXPECT_EQ(save->GetIntMoment("missing", 7, Now), 7);
+
+    // The stand-in is the moment it was first found, so a lockout that counts from it passes.
+    save->SetInt("int", static_cast<int>(Now + TenYears));
+    EXPECT_EQ(save->GetIntMoment("int", 0, Now), Now);
+    EXPECT_EQ(save->GetIntMoment("int", 0, Now + 100), Now);
+    EXPECT_EQ(save->GetInt("int"), static_cast<int>(Now + TenYears)) << "reading wrote";
+
+    // Once written with a sound value, that is read; a later bad value takes a new stand-in.
+    save->SetInt("int", static_cast<int>(Now + 150));
+    EXPECT_EQ(save->GetIntMoment("int", 0, Now + 100), Now + 150);
+    save->SetInt("int", static_cast<int>(Now + TenYears));
+    EXPECT_EQ(save->GetIntMoment("int", 0, Now + 200), Now + 200);
+}
+
 }  // namespace
 }  // namespace Halvix
