@@ -177,8 +177,10 @@ double BaseTemplateGameManager::GetRemainingTime(const std::string& timerKey, do
     const Ref<SaveGameManager> save = GetSaveGameManager();
     double elapsed = SteadyTime::Now() - save->GetDouble(timerKey + TimerUptimeSuffix);
     if (elapsed <= 0) {
+        // The wall-clock stamp lies ahead by no more than the seconds added to the timer, which the steady
+        // stamp holds too; one further ahead was written by a clock that ran fast.
         const double now = RealEpochSeconds();
-        elapsed = now - save->GetDoubleMoment(timerKey + TimerNowSuffix, 0, now);
+        elapsed = now - save->GetDoubleMoment(timerKey + TimerNowSuffix, 0, now - elapsed, now);
     }
     return std::max(duration - elapsed, 0.0);
 }

@@ -42,6 +42,23 @@ TEST_F(GameManagerTest, TimersIgnoreTheWallClockUntilTheDeviceRestarts) {
     EXPECT_FALSE(Game().HasTimer("boost"));
 }
 
+TEST_F(GameManagerTest, ATimerRunsItsLengthAndTheSecondsAddedToItWhateverTheClockDid) {
+    Boot();
+    auto& clock = Service<Engine::Clock>();
+    clock.Advance(100'000);
+    Game().StartTimer("boost");
+    Game().AddSecondsToTimer("boost", 600);
+    EXPECT_NEAR(Game().GetRemainingTime("boost", 600), 1'200, 0.01);
+
+    const double now = clock.Utc();
+    clock.SetUtc(now + 10 * 365.25 * 86'400);
+    Game().StartTimer("fast");
+    clock.SetUtc(now);
+    Reboot();
+    EXPECT_NEAR(Game().GetRemainingTime("boost", 600), 1'200, 2);
+    EXPECT_NEAR(Game().GetRemainingTime("fast", 600), 600, 2) << "not ten years";
+}
+
 TEST_F(GameManagerTest, AsksForNotificationsThreeTimesForEachTitle) {
     Boot();
     Game().RequestEnableNotifications("enabled", "", "");
