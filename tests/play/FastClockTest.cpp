@@ -28,6 +28,12 @@ protected:
         preferences.SetInt("IdleGameManager_OfflineTime", ahead);
         preferences.SetInt("IdleGameManager_UnlocksUnblock", ahead);
         preferences.SetInt("IdleGameManager_UnlocksLockoutEnd", ahead);
+        const int dayAhead = static_cast<int>((now + TenYears) / 86'400);
+        for (const char* key :
+             {"IdleGameManager_FirstLaunchDay", "IdleGameManager_ReviewLastSeenDay",
+              "IdleGameManager_NotificationsRequestLastSeenDay", "HalvixIoManager_FetchDay"}) {
+            preferences.SetInt(key, dayAhead);
+        }
         preferences.SetString(AdvertManager::RewardedVideoCompleteKey, std::to_string(now + TenYears));
         preferences.SetString("AdvertManager_TrackingWindowList",
                               "[{\"EpochHour\":" + std::to_string(ahead / 3600) + ",\"RewardedCount\":3}]");
@@ -73,9 +79,27 @@ TEST_F(FastClockTest, NothingCountsDownToThatDateOrPaysForIt) {
     RunSeconds(1);
     EXPECT_FALSE(Offers()->MultiplierAccepted());
 
+    EXPECT_TRUE(Game()->AllowReview()) << "a day still to come holds no review back";
+
     const Ref<AdvertManager> adverts = Game()->GetAdvertManager();
     EXPECT_GT(adverts->TimeSinceVideoRewardComplete(), TenYears) << "as if no video had been watched";
     for (const auto& [daysAgo, count] : adverts->DailyVideoRewardCount()) EXPECT_GE(daysAgo, 0) << count;
+}
+
+TEST_F(FastClockTest, ARestartDoesNotBeginAgainTheRunThatRanAhead) {
+    SaveFromTheFuture();
+    Boot();
+    RunSeconds(1);
+    const std::int64_t end = Offers()->MultiplierEndTime();
+    PassSeconds(200);
+    RunSeconds(1);
+    Reboot();
+    RunSeconds(1);
+    ASSERT_TRUE(Offers()->MultiplierAccepted());
+    EXPECT_EQ(Offers()->MultiplierEndTime(), end);
+    PassSeconds(100);
+    RunSeconds(1);
+    EXPECT_FALSE(Offers()->MultiplierAccepted());
 }
 
 TEST_F(FastClockTest, AMomentAFewSecondsAheadStillHoldsItsOfferBack) {

@@ -37,7 +37,10 @@ bool OpportunityRecords::GetAccepted(const Row& row) const {
 int OpportunityRecords::GetAcceptedTime(const Row& row) const {
     const Names& entry = NamesOf(row);
     const double now = clock();
-    return store->GetIntMoment(entry.acceptedKey, 0, now + entry.startLead, now);
+    const int start = store->GetIntMoment(entry.acceptedKey, 0, now + entry.startLead, now);
+    // The mended start is kept, so that a restart does not begin the run again.
+    if (start != store->GetInt(entry.acceptedKey)) store->SetInt(entry.acceptedKey, start);
+    return start;
 }
 
 void OpportunityRecords::SetStartLead(const Row& row, int seconds) {
