@@ -42,11 +42,22 @@ std::vector<T> ReadList(SaveGameManager& saveGame, StoredValue list) {
     }
 }
 
+double LocalSeconds() {
+    const auto& clock = Service<Engine::Clock>();
+    return clock.Utc() + clock.ZoneOffsetAt(clock.Utc());
+}
+
 /// It changes at local midnight.
 int DayNumber() {
-    const auto& clock = Service<Engine::Clock>();
-    return Maths::Saturate<int>((clock.Utc() + clock.ZoneOffsetAt(clock.Utc())) /
-                                Engine::TimeSpan::SecondsPerDay);
+    return Maths::Saturate<int>(LocalSeconds() / Engine::TimeSpan::SecondsPerDay);
+}
+
+/// A day that begins later than now was written by a clock that ran fast, and the list is fetched again.
+bool FetchedToday(int fetchDay) {
+    const double now = LocalSeconds();
+    return fetchDay >= DayNumber() &&
+           !SaveGameManager::MomentAhead(static_cast<double>(fetchDay) * Engine::TimeSpan::SecondsPerDay,
+                                         now);
 }
 
 bool Succeeded(const RestResponse<>& response) {
@@ -117,7 +128,7 @@ void HalvixIoManager::OnSessionStart() {
 
 void HalvixIoManager::FetchVideoList() {
     if (!client || fetchingList ||
-        saveGameManager->GetIntLegacy(FetchDay.key, FetchDay.legacyKey, 0) >= DayNumber())
+        FetchedToday(saveGameManager->GetIntLegacy(FetchDay.key, FetchDay.legacyKey, 0)))
         return;
 
     using Answer = std::optional<std::vector<Ref<Video>>>;

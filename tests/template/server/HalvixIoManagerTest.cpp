@@ -4,6 +4,7 @@
 #include "data/save/PreferencesHelper.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/object/Clock.h"
+#include "engine/storage/Preferences.h"
 #include "support/engine/LoopbackServer.h"
 #include "support/template/MinimalGameTest.h"
 #include "template/server/HalvixIoManager.h"
@@ -105,6 +106,21 @@ TEST_F(HalvixIoManagerThreadsTest, TheListIsFetchedOnceADayAndRotatesPastInstall
     Io().OnSessionStart();
     ASSERT_TRUE(Await([] { return Stored(ListKey) == "[]"; }));
     EXPECT_EQ(BodiesSentTo("/waterfall/LANES").size(), 2u);
+}
+
+TEST_F(HalvixIoManagerThreadsTest, AFetchDayLeftAheadByAFastClockHoldsNoFetchBack) {
+    const auto& clock = Service<Engine::Clock>();
+    const int today = static_cast<int>((clock.Utc() + clock.ZoneOffsetAt(clock.Utc())) / 86'400);
+    PreferencesHelper::SetString(ListKey, "[]");
+    Service<Engine::Preferences>().SetInt("HalvixIoManager_FetchDay", today + 3'650);
+    Boot();
+    ASSERT_TRUE(Await([] { return !Stored(ListKey).empty() && Stored(ListKey) != "[]"; }));
+    EXPECT_EQ(BodiesSentTo("/waterfall/LANES").size(), 1u);
+
+    // Today's fetch, now stored, is the once a day.
+    Io().OnSessionStart();
+    RunFrames(5, 0);
+    EXPECT_EQ(BodiesSentTo("/waterfall/LANES").size(), 1u);
 }
 
 TEST_F(HalvixIoManagerThreadsTest, AnAnswerWithNoListIsAFailedFetch) {
