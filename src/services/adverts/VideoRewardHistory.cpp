@@ -12,6 +12,12 @@ namespace {
 /// A stored count above this is damage, and adding such counts up could overflow.
 constexpr int MostVideosInAnHour = 100'000;
 
+/// A window is written in the hour that it counts, so one that begins after the current hour's end was left
+/// by a clock that ran fast.
+bool HourAhead(int epochHour, int currentHour) {
+    return SaveGameManager::MomentAhead(epochHour * 3600.0, (currentHour + 1) * 3600.0);
+}
+
 }  // namespace
 
 void VideoRewardHistory::TrackingWindow::Describe(Engine::Type<TrackingWindow>& type) {
@@ -36,7 +42,8 @@ VideoRewardHistory::VideoRewardHistory(SaveGameManager& saveGame) {
 }
 
 void VideoRewardHistory::Add(int currentHour, SaveGameManager& saveGame) {
-    std::erase_if(windows, [=](const TrackingWindow& window) { return window.epochHour > currentHour; });
+    std::erase_if(windows,
+                  [=](const TrackingWindow& window) { return HourAhead(window.epochHour, currentHour); });
     if (windows.empty() || windows.front().epochHour != currentHour)
         windows.insert(windows.begin(), {currentHour, 0});
     ++windows.front().rewardedCount;
@@ -59,7 +66,7 @@ int VideoRewardHistory::CountBetween(int startHour, int endHour) const {
 Engine::OrderedMap<int, int> VideoRewardHistory::CountByDay(int currentHour) const {
     Engine::OrderedMap<int, int> counts;
     for (const TrackingWindow& window : windows) {
-        if (window.epochHour <= currentHour)
+        if (!HourAhead(window.epochHour, currentHour))
             counts[(currentHour - window.epochHour) / HoursInDay] += window.rewardedCount;
     }
     return counts;

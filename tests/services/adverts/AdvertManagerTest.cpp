@@ -334,6 +334,22 @@ TEST_F(AdvertManagerTest, HistoryIsCountedByHourAndKeptForAWeek) {
     EXPECT_EQ(adverts->GetVideoRewardCount(0, Now), 6);
 }
 
+TEST_F(AdvertManagerTest, HoursThatAFastClockLeftAheadCountForNothing) {
+    Start();
+    constexpr double Hour = 3600;
+    Service<Engine::Clock>().SetUtc(500'000.5 * Hour);
+    // Ten years ahead; the next hour, as a clock a little fast leaves it near the hour's end; this hour.
+    Get<SaveGameManager>()->SetString(
+        "AdvertManager_TrackingWindowList",
+        R"([{"EpochHour":587660,"RewardedCount":5},{"EpochHour":500001,"RewardedCount":2},)"
+        R"({"EpochHour":500000,"RewardedCount":1}])");
+    EXPECT_EQ(adverts->DailyVideoRewardCount(), (OrderedMap<int, int>{{0, 3}}));
+    adverts->TrackDebugAdvert(VideoReward);
+    EXPECT_EQ(adverts->DailyVideoRewardCount(), (OrderedMap<int, int>{{0, 4}}));
+    EXPECT_THAT(Get<SaveGameManager>()->GetString("AdvertManager_TrackingWindowList"),
+                testing::Not(testing::HasSubstr("587660")));
+}
+
 TEST_F(AdvertManagerTest, AsksForTheIdentifierAgainOnEveryResume) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return adverts->IdentifierReady(); }));
