@@ -60,6 +60,30 @@ TEST_F(RequestsTest, UnlockPromptsKeepToTheirLevelsAndLockouts) {
     EXPECT_TRUE(Game()->GetUnlocks());
 }
 
+TEST_F(RequestsTest, PromptsAreHeldBackByNoDayOrBlockThatAFastClockLeftAhead) {
+    sheets["Unlocks"] = {"{type: World, lockout: 600, levelInterval: 3}"};
+    const double now = Service<Engine::Clock>().Utc();
+    const int tenYears = 10 * 365 * 86'400;
+    for (const char* key : {"IdleGameManager_UnlocksUnblock", "IdleGameManager_UnlocksLockoutEnd"})
+        Saved().SetInt(key, static_cast<int>(now) + tenYears);
+    const int dayAhead = static_cast<int>(now + tenYears) / 86'400;
+    for (const char* key : {"IdleGameManager_FirstLaunchDay", "IdleGameManager_ReviewLastSeenDay"})
+        Saved().SetInt(key, dayAhead);
+    Boot();
+    Game()->SetLevel(3);
+    PassSeconds(60);
+    EXPECT_TRUE(Game()->AllowReview());
+    EXPECT_TRUE(Game()->GetUnlocks());
+
+    // A lockout that ends within its own length still holds.
+    PassSeconds(600);
+    Saved().SetInt("IdleGameManager_UnlocksLockoutEnd",
+                   static_cast<int>(Service<Engine::Clock>().Utc()) + 500);
+    EXPECT_FALSE(Game()->GetUnlocks());
+    PassSeconds(501);
+    EXPECT_TRUE(Game()->GetUnlocks());
+}
+
 TEST_F(RequestsTest, TheRatePromptHasItsTexts) {
     Boot();
     const Platform::RatePromptSettings& settings = StandIns().ratePrompt.Settings();
