@@ -146,7 +146,11 @@ void Runtime::SetPaused(bool value) {
     if (!value) Get<Time>().SkipGap();
     Guard([&] { PauseHasChanged(value); });
     Get<Scenes>().Broadcast([&](Component& component) { component.HandleApplicationPause(value); });
-    if (value) Guard([&] { Get<Preferences>().Save(); });
+    if (value)
+        Guard([&] {
+            Get<Preferences>().Save();
+            Get<Preferences>().RefreshCopy();
+        });
 }
 
 void Runtime::Quit() {

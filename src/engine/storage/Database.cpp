@@ -51,7 +51,8 @@ PreferenceValue Database::Ask(const char* sql) {
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), damaged);
+    throw DatabaseError(sqlite3_errmsg(connection.get()), damaged, result & 0xff,
+                        sqlite3_system_errno(connection.get()));
 }
 
 Statement::Statement(Database& database, const char* sql)

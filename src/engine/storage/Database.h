@@ -13,9 +13,12 @@ struct sqlite3_stmt;
 namespace Engine {
 
 struct DatabaseError : IoError {
-    DatabaseError(const std::string& message, bool damaged) : IoError(message), damaged(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, int code = 0, int systemError = 0)
+        : IoError(message), damaged(damaged), code(code), systemError(systemError) {}
 
-    bool damaged;  ///< The fault lies in the file's contents, and not in the disk or its permissions.
+    bool damaged;     ///< The fault lies in the file's contents, and not in the disk or its permissions.
+    int code;         ///< SQLite's primary result code.
+    int systemError;  ///< The errno of the failed system call, or 0.
 };
 
 /// A connection to an SQLite file. Every failure throws DatabaseError.

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,9 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A dangling symbolic link exists too, and stands in the way of a new file.
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+double EpochSeconds(fs::file_time_type time) {
+    const auto utc = std::chrono::file_clock::to_sys(time);
+    return std::chrono::duration<double>(utc.time_since_epoch()).count();
 }
 
 bool HasBytes(const std::string& path) {
@@ -76,11 +85,12 @@ void PreferenceFile::LockFolder() {
 
 PreferenceFile::Contents PreferenceFile::Load() {
     // Only a file that is known to be missing means a new game, which would be written over a hidden save.
+    // A link to nowhere, a folder or a file without permission is a save that cannot be read, not a new game.
     std::error_code unknown;
-    if (!fs::exists(path, unknown)) {
-        if (unknown) throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
-        return {};
-    }
+    const fs::file_status status = fs::symlink_status(path, unknown);
+    if (!fs::status_known(status))
+        throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
+    if (status.type() == fs::file_type::not_found) return {};
     try {
         return {Read()};
     } catch (const DatabaseError& error) {
@@ -127,6 +137,9 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         Database copy(copyPath, Database::Access::Frozen);
         contents.values = ReadTable(copy);
         source = "the last good copy";
+        std::error_code unknown;
+        const fs::file_time_type made = fs::last_write_time(copyPath, unknown);
+        contents.copySavedAt = unknown ? 0 : EpochSeconds(made);
         // Should the values never reach the new file, this empty one sends the next start to the copy again.
         std::ofstream placeholder(path);
     } catch (const DatabaseError&) {
@@ -147,6 +160,35 @@ std::string PreferenceFile::MoveAside() {
             throw IoError(fmt::format("Cannot read {}, nor move it aside: {}.", path, error.message()));
     }
     return aside;
+}
+
+void PreferenceFile::RefreshCopy() {
+    if (!database) return;
+    try {
+        if (database->Ask("PRAGMA quick_check") == PreferenceValue("ok")) KeepCopy(*database);
+    } catch (const DatabaseError&) {
+    }
+}
+
+SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) const {
+    using Reason = SaveNotice::Reason;
+    std::error_code ignored;
+    if (Exists(folder) && !fs::is_directory(folder, ignored)) return Reason::FolderIsFile;
+    const auto* error = dynamic_cast<const DatabaseError*>(&failure);
+    if (!error) return Reason::Unknown;
+    switch (error->systemError) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT: return Reason::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return Reason::ReadOnly;
+        case ENOTDIR: return Reason::FolderIsFile;
+        default: break;
+    }
+    if (error->code == SQLITE_FULL) return Reason::DiskFull;
+    if (error->code == SQLITE_READONLY) return Reason::ReadOnly;
+    return Reason::Unknown;
 }
 
 void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {

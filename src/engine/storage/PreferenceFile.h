@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/storage/Preferences.h"
@@ -17,6 +19,8 @@ public:
         PreferenceTable values;
         bool recovered =
             false;  ///< The file was unreadable, so the values have yet to be written to a new one.
+        std::optional<double>
+            copySavedAt;  ///< When recovered from the last good copy: when it was made (UTC).
     };
 
     /// Throws IoError when another game holds the folder.
@@ -30,6 +34,11 @@ public:
     Contents Load();
     /// Writes the changes as one transaction, or throws.
     void Write(const PreferenceChanges& changes, bool sync);
+    /// Makes the last good copy afresh from what has been written, if that passes a check. Failures leave the
+    /// older copy.
+    void RefreshCopy();
+    /// Why a write failed, as far as the player is concerned.
+    SaveNotice::Reason ReasonFor(const std::exception& failure) const;
 
 private:
     void LockFolder();

@@ -7,6 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr std::chrono::seconds RetryInterval(1);
+// So that a save that turns out unreadable costs minutes of play at most.
+constexpr std::chrono::minutes CopyInterval(5);
 
 }  // namespace
 
@@ -40,13 +42,42 @@ bool PreferenceWriter::Save() {
     return saveSucceeded;
 }
 
+void PreferenceWriter::RefreshCopy() {
+    {
+        const std::lock_guard lock(mutex);
+        copyWanted = true;
+    }
+    wake.notify_one();
+}
+
+void PreferenceWriter::Tell(const SaveNotice& notice) {
+    const std::lock_guard lock(mutex);
+    if (notice.kind == SaveNotice::Kind::SavingAgain) {
+        if (!std::exchange(toldCannotSave, false)) return;
+    } else if (told.emplace(notice.kind, notice.reason).second) {
+        if (notice.kind == SaveNotice::Kind::CannotSave) toldCannotSave = true;
+    } else {
+        return;
+    }
+    notices.push_back(notice);
+}
+
+std::vector<SaveNotice> PreferenceWriter::TakeNotices() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(notices, {});
+}
+
+bool PreferenceWriter::CopyDue(std::chrono::steady_clock::time_point now) const {
+    return !failing && (copyWanted || now - copiedAt >= CopyInterval);
+}
+
 void PreferenceWriter::Work() {
     std::unique_lock lock(mutex);
     while (true) {
         if (failing) {
             wake.wait_for(lock, RetryInterval, [this] { return stopping || saveWanted; });
         } else {
-            wake.wait(lock, [this] { return stopping || saveWanted || !committed.Empty(); });
+            wake.wait(lock, [this] { return stopping || saveWanted || copyWanted || !committed.Empty(); });
         }
         if (stopping) return;
 
@@ -60,6 +91,14 @@ void PreferenceWriter::Work() {
             saveSucceeded = succeeded;
             saved.notify_one();
         }
+        // After the answer to Save, since the copy may take a while and nobody need wait for it.
+        if (const auto now = std::chrono::steady_clock::now(); CopyDue(now)) {
+            copyWanted = false;
+            copiedAt = now;
+            lock.unlock();
+            file->RefreshCopy();
+            lock.lock();
+        }
     }
 }
 
@@ -70,6 +109,7 @@ bool PreferenceWriter::Write(bool sync) {
         unwritten.Clear();
         unsynced = !sync;
         failing = false;
+        if (std::exchange(failure, std::nullopt)) Tell({.kind = SaveNotice::Kind::SavingAgain});
     } catch (const std::exception& error) {
         if (!failing) {
             std::fprintf(stderr,
@@ -77,6 +117,10 @@ bool PreferenceWriter::Write(bool sync) {
                          file->Path().c_str(), error.what());
         }
         failing = true;
+        if (const SaveNotice::Reason reason = file->ReasonFor(error); reason != failure) {
+            failure = reason;
+            Tell({.kind = SaveNotice::Kind::CannotSave, .reason = reason});
+        }
     }
     return !failing;
 }

@@ -12,6 +12,9 @@ Preferences::Preferences(const std::string& dataFolder) {
     values = std::move(contents.values);
     writer = std::make_unique<PreferenceWriter>(std::move(file));
     if (contents.recovered) {
+        writer->Tell(contents.copySavedAt ? SaveNotice{.kind = SaveNotice::Kind::Restored,
+                                                       .copySavedAt = *contents.copySavedAt}
+                                          : SaveNotice{.kind = SaveNotice::Kind::StartedAnew});
         for (const auto& [key, value] : values) writer->Uncommitted().Set(key, value);
         Save();
     }
@@ -94,6 +97,14 @@ void Preferences::Commit() {
 
 bool Preferences::Save() {
     return !writer || writer->Save();
+}
+
+void Preferences::RefreshCopy() {
+    if (writer) writer->RefreshCopy();
+}
+
+std::vector<SaveNotice> Preferences::TakeNotices() {
+    return writer ? writer->TakeNotices() : std::vector<SaveNotice>();
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -20,6 +21,28 @@ struct TextHash {
 };
 
 using PreferenceTable = std::unordered_map<std::string, PreferenceValue, TextHash, std::equal_to<>>;
+
+/// Something that befell the save, which the player should be told of.
+struct SaveNotice {
+    enum class Kind {
+        Restored,     ///< The save could not be read, and the last good copy is played.
+        StartedAnew,  ///< The save could not be read, and there was no copy to play.
+        CannotSave,   ///< Progress is kept in memory only, for the reason given.
+        SavingAgain,  ///< After a CannotSave, a write has succeeded.
+    };
+    enum class Reason {
+        Unknown,
+        ReadOnly,      ///< The data folder, or the save in it, may not be written.
+        DiskFull,      ///< There is no room for the save to grow.
+        FolderIsFile,  ///< A file stands where the data folder should be.
+    };
+
+    Kind kind;
+    Reason reason = Reason::Unknown;  ///< For CannotSave.
+    double copySavedAt = 0;  ///< For Restored: when the copy was made, in seconds since the epoch (UTC).
+
+    bool operator==(const SaveNotice&) const = default;
+};
 
 /// Integer, float and text values by key: all of the player's progress. Reads come from memory. What changes
 /// between two commits is stored together or not at all. A key read as another type than it holds gives the
@@ -54,6 +77,12 @@ public:
     /// Commits, and waits until the data is synced to disk. False when it could not be written; it is then
     /// retried.
     bool Save();
+    /// Asks for the last good copy to be made afresh from the saved values, without waiting for it.
+    void RefreshCopy();
+
+    /// What the player has yet to be told of the save, oldest first. Each kind of trouble is told once in the
+    /// life of this object, and SavingAgain only after a CannotSave.
+    std::vector<SaveNotice> TakeNotices();
 
 private:
     template <class Stored>

@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "engine/object/Errors.h"
 #include "support/engine/TemporaryFolder.h"
@@ -17,10 +21,20 @@ namespace Engine {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Testing::TemporaryFolder;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
+using Kind = SaveNotice::Kind;
+using Reason = SaveNotice::Reason;
+namespace fs = std::filesystem;
+
+double ModifiedAt(const std::string& path) {
+    const auto utc = std::chrono::file_clock::to_sys(fs::last_write_time(path));
+    return std::chrono::duration<double>(utc.time_since_epoch()).count();
+}
 
 TEST(Preferences, AKeyHoldsOneTypeAndOtherReadsGiveTheFallback) {
     Preferences preferences;
@@ -85,17 +99,93 @@ TEST(PreferencesThreads, AnUnreadableFileIsMovedAsideAndTheLastGoodCopyTakesOver
     for (const std::string& damaged : {"not a database at all"s, sound.substr(0, sound.size() / 2), ""s}) {
         folder.Write("preferences.db", damaged);
         CaptureStderr();
-        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+        {
+            Preferences recovered(folder.Path());
+            EXPECT_EQ(recovered.GetInt("level"), 1);
+            EXPECT_THAT(
+                recovered.TakeNotices(),
+                ElementsAre(SaveNotice{.kind = Kind::Restored,
+                                       .copySavedAt = ModifiedAt(folder / "preferences.db.last-good")}));
+            EXPECT_THAT(recovered.TakeNotices(), IsEmpty());
+        }
         EXPECT_THAT(GetCapturedStderr(), HasSubstr("the last good copy"));
         EXPECT_EQ(folder.Read("preferences.db.unreadable-" + std::to_string(++number)), damaged);
-        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+        Preferences again(folder.Path());
+        EXPECT_EQ(again.GetInt("level"), 1);
+        EXPECT_THAT(again.TakeNotices(), IsEmpty());
     }
 
     folder.Write("preferences.db", "not a database at all");
     folder.Write("preferences.db.last-good", "nor is this a database");
     CaptureStderr();
-    EXPECT_FALSE(Preferences(folder.Path()).HasKey("level"));
+    Preferences anew(folder.Path());
+    EXPECT_FALSE(anew.HasKey("level"));
+    EXPECT_THAT(anew.TakeNotices(), ElementsAre(SaveNotice{.kind = Kind::StartedAnew}));
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("from nothing"));
+}
+
+TEST(PreferencesThreads, ASaveThatCannotBeOpenedIsSetAsideUntouchedAndTheCopyPlayed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& aside)> untouched;
+    };
+    const Case cases[] = {
+        {"a link to nowhere", [](const std::string& path) { fs::create_symlink("nowhere", path); },
+         [](const std::string& aside) { return fs::read_symlink(aside) == "nowhere"; }},
+        {"a folder",
+         [](const std::string& path) {
+             fs::create_directory(path);
+             std::ofstream(path + "/inside") << "kept";
+         },
+         [](const std::string& aside) { return fs::is_directory(aside) && fs::exists(aside + "/inside"); }},
+        {"a file without permission",
+         [](const std::string& path) {
+             std::ofstream(path) << "not to be read";
+             fs::permissions(path, fs::perms::none);
+         },
+         [](const std::string& aside) { return fs::file_size(aside) == 14; }},
+    };
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    int number = 0;
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        if (std::string_view(bad.name).ends_with("permission") && geteuid() == 0)
+            continue;  // Root reads all.
+        fs::remove(folder / "preferences.db");
+        bad.make(folder / "preferences.db");
+        CaptureStderr();
+        {
+            Preferences recovered(folder.Path());
+            EXPECT_EQ(recovered.GetInt("level"), 1);
+            ASSERT_EQ(recovered.TakeNotices().size(), 1u);
+        }
+        GetCapturedStderr();
+        EXPECT_TRUE(bad.untouched(folder / ("preferences.db.unreadable-" + std::to_string(++number))));
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+    }
+}
+
+TEST(PreferencesThreads, APauseRenewsTheLastGoodCopyWithoutWaitingForIt) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    {
+        Preferences preferences(folder.Path());
+        preferences.SetInt("level", 2);
+        EXPECT_TRUE(preferences.Save());
+        const auto asked = std::chrono::steady_clock::now();
+        preferences.RefreshCopy();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1));
+        const std::string before = folder.Read("preferences.db.last-good");
+        for (int wait = 0; wait < 500 && folder.Read("preferences.db.last-good") == before; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    folder.Write("preferences.db", "not a database at all");
+    CaptureStderr();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
+    GetCapturedStderr();
 }
 
 TEST(PreferencesThreads, AFailedWriteIsReportedOnceAndRetried) {
@@ -112,9 +202,12 @@ TEST(PreferencesThreads, AFailedWriteIsReportedOnceAndRetried) {
         EXPECT_THAT(report, HasSubstr("Cannot save"));
         EXPECT_EQ(std::ranges::count(report, '\n'), 1);
         EXPECT_EQ(preferences.GetInt("first"), 1);
+        EXPECT_THAT(preferences.TakeNotices(),
+                    ElementsAre(SaveNotice{.kind = Kind::CannotSave, .reason = Reason::FolderIsFile}));
 
         std::filesystem::remove(folder / "data");
         EXPECT_TRUE(preferences.Save());
+        EXPECT_THAT(preferences.TakeNotices(), ElementsAre(SaveNotice{.kind = Kind::SavingAgain}));
     }
     const Preferences preferences(folder / "data");
     EXPECT_EQ(preferences.GetInt("first"), 1);
