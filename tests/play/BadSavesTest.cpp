@@ -5,9 +5,12 @@
 #include <fstream>
 #include <random>
 
+#include "engine/format/CurrentCulture.h"
+#include "engine/format/DateTime.h"
 #include "engine/object/Clock.h"
 #include "engine/storage/Database.h"
 #include "platform/desktop/LocalFiles.h"
+#include "support/engine/Pictures.h"
 #include "support/game/GameTest.h"
 #include "support/play/Endurance.h"
 #include "template/purchases/TemplateIapManager.h"
@@ -279,6 +282,23 @@ protected:
         EXPECT_EQ(Game()->HardCurrency(), gems);
     }
 
+    ~BadFilesEndurance() override {
+        for (const auto& [name, picture] : pictures) Engine::SavePicture(name, picture);
+    }
+
+    /// Waits for the dialog that tells of the save, pictures it and closes it. It gives "title: body", or
+    /// nothing when no such dialog shows. The pictures are written at the end, when the disk has room.
+    std::string Notice(const std::string& picture) {
+        if (!Hurry(3, [] { return Shown("PurchaseError/Dialog") != nullptr; })) return {};
+        RunSeconds(0.5);
+        pictures.emplace_back(picture, Engine::TakePicture());
+        const std::string said =
+            TextOf("PurchaseError/Dialog/Ribbon/Title") + ": " + TextOf("PurchaseError/Dialog/Content/Body");
+        Touch("PurchaseError/Dialog/Content/Accept");
+        Hurry(1);
+        return said;
+    }
+
     void ExpectAPurchaseToBeRefused() {
         BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
         EXPECT_EQ(Game()->HardCurrency(), gems);
@@ -293,6 +313,7 @@ protected:
     }
 
     double gems = 0;
+    std::vector<std::pair<std::string, Engine::Bitmap>> pictures;
 };
 
 TEST_F(BadFilesEndurance, ADamagedSaveIsSetAsideAndTheLastGoodCopyIsPlayed) {
@@ -314,6 +335,41 @@ TEST_F(BadFilesEndurance, ADamagedSaveIsSetAsideAndTheLastGoodCopyIsPlayed) {
     }
 }
 
+TEST_F(BadFilesEndurance, ThePlayerIsToldOnceThatTheSaveWasRestoredFromItsCopy) {
+    const double utc =
+        std::chrono::duration<double>(std::chrono::file_clock::to_sys(std::filesystem::last_write_time(
+                                                                          PathOf("preferences.db.last-good")))
+                                          .time_since_epoch())
+            .count();
+    testing::internal::CaptureStderr();
+    RestartWith("preferences.db", "not a save at all");
+    ExpectTheGameAsItWas();
+    // In the player's time zone and culture, which the game has only now learnt.
+    const std::string copyMade =
+        Engine::DateTime::FromEpochSeconds(utc + Service<Engine::Clock>().ZoneOffsetAt(utc))
+            .ToString("g", Engine::CurrentCulture());
+    EXPECT_EQ(Notice("save_restored"),
+              "Save restored: Your saved game couldn't be read, so you carry on from its backup of " +
+                  copyMade + ".");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("goes on from the last good copy"));
+    Restart();
+    ExpectTheGameAsItWas();
+    EXPECT_EQ(Notice("no_notice"), "");
+}
+
+TEST_F(BadFilesEndurance, ASaveThatCannotBeOpenedIsSetAsideAndItsCopyPlayed) {
+    namespace fs = std::filesystem;
+    Service<Preferences>().Save();
+    fs::remove(PathOf("preferences.db"));
+    fs::create_symlink(PathOf("gone"), PathOf("preferences.db"));
+    testing::internal::CaptureStderr();
+    Restart();
+    ExpectTheGameAsItWas();
+    EXPECT_THAT(Notice("save_link_restored"), HasSubstr("Save restored: "));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::read_symlink(PathOf("preferences.db.unreadable-1")), PathOf("gone"));
+}
+
 TEST_F(BadFilesEndurance, ADamagedLedgerIsSetAsideAndTheStoreStillSells) {
     for (const std::string damaged :
          {R"({"count": 1, "char)", "\xff\xfe", R"({"count": "many", "charges": [1]})"}) {
@@ -331,10 +387,16 @@ TEST_F(BadFilesEndurance, OnAFullDiskTheGamePlaysChargesNothingAndSavesOnceThere
         const FullDisk full;
         Restart();
         ExpectTheGameAsItWas();
+        EXPECT_EQ(
+            Notice("save_disk_full"),
+            "Not saving: Your progress can't be saved right now: this device's storage is full. Free some "
+            "space, or anything you do may be lost when the game closes.");
         ExpectAPurchaseToBeRefused();
         Game()->SetHardCurrency(++gems);
         EXPECT_FALSE(Service<Preferences>().Save());
     }
+    EXPECT_TRUE(Service<Preferences>().Save());
+    EXPECT_EQ(Notice("save_working_again"), "Saving again: All is well: your progress is being saved again.");
     Restart();
     ExpectTheGameAsItWas();
 }
@@ -347,6 +409,9 @@ TEST_F(BadFilesEndurance, InAReadOnlyFolderTheGamePlaysAndChargesNothing) {
     const ReadOnlyFolder readOnly(TemporaryFolder());
     Restart();
     ExpectTheGameAsItWas();
+    EXPECT_THAT(
+        Notice("save_read_only"),
+        HasSubstr("Not saving: Your progress can't be saved right now: this device won't let the game"));
     ExpectAPurchaseToBeRefused();
     EXPECT_FALSE(Service<Preferences>().Save());
 }

@@ -48,7 +48,7 @@ void IdleTemplateGameManager::CloseGenericMenu() {
 }
 
 void IdleTemplateGameManager::ShowPurchaseError() {
-    if (mainMenuPanel) mainMenuPanel->SetDialogMode(IdleDialogState::IapError);
+    if (mainMenuPanel) mainMenuPanel->ShowPurchaseError();
 }
 
 void IdleTemplateGameManager::OnCrossPromotionAvailable(const Ref<CrossPromotionVideo>& video) {

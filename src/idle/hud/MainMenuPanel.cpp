@@ -29,6 +29,7 @@ void MainMenuPanel::Setup(const Ref<Game>& owner) {
     SetupTopMenu();
     FollowEconomy();
     SetupOffers();
+    SetupSaveNotices();
 
     OnLevelUp(gameManager->Level());
     OnCurrencyChanged(gameManager->Currency());
@@ -161,6 +162,7 @@ void MainMenuPanel::OnShutdown() {
     if (dialog) std::exchange(dialog, nullptr)->Answer();
     if (handlers) handlers->Clear();
     managerProgressRoutine.Stop();
+    saveNoticeRoutine.Stop();
     earnEffectList.Stop();
     earnEffectHardCurrencyList.Stop();
     UiManagerPanel::OnShutdown();

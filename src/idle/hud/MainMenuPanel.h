@@ -6,6 +6,10 @@
 #include "idle/schemas/UiDataPanelIdleMainMenu.h"
 #include "ui/manager/UiManager.h"
 
+namespace Engine {
+struct SaveNotice;
+}
+
 namespace Halvix::Template {
 
 class CrossPromotionSlot;
@@ -64,6 +68,9 @@ public:
 
     // OfflineDialogs.cpp
     void ShowManager();
+
+    // SaveNotices.cpp
+    void ShowPurchaseError();
 
     // Offers.cpp. While one promotion is loading or shown, another is ignored.
     void ShowCrossPromotion(const CacheUrl& cacheUrl, std::string url, Action impressionAction,
@@ -176,6 +183,11 @@ private:
     void EnableRandomAdvert(bool enabled);
     Ref<UiDataStorageNodeAnimate> GetBoostAnimate(BoostType type) const;
 
+    // SaveNotices.cpp. The engine says what befell the save, and the dialog of a failed purchase tells it.
+    void SetupSaveNotices();
+    Routine TellOfTheSave();
+    void ShowSaveNotice(const Engine::SaveNotice& notice);
+
     // SettingsDialogs.cpp
     void SetupSettings();
     void SetupConsentSettings();
@@ -200,6 +212,9 @@ private:
 
     bool displayingOfflineAdvert = false;
     RoutineHandle managerProgressRoutine;
+    RoutineHandle saveNoticeRoutine;
+    std::string purchaseErrorTitle,
+        purchaseErrorBody;  ///< The dialog's own keys, which a save notice replaces.
 };
 
 }  // namespace Halvix::Template

@@ -13,7 +13,7 @@ class TypeRegistry;
 // The selectors that only an idle game's screens use.
 namespace Halvix::Template {
 
-enum class IdleDialogState { None, IapError };
+enum class IdleDialogState { None, IapError, SaveNotice };
 /// Whether a menu's row is out of reach, for sale, or the player's.
 enum class IdleUnlockState { Locked, Purchase, Unlocked };
 /// Which figures a menu's row shows.

@@ -8,7 +8,10 @@ void UiDataPanelIdleDialog::Describe(Engine::Type<UiDataPanelIdleDialog>& type) 
     using Self = UiDataPanelIdleDialog;
     type.Base<UiDataStorageNodePanel>()
         .Field("dialogSelector", &Self::dialogSelector)
-        .Field("dialogButton", &Self::dialogButton);
+        .Field("dialogButton", &Self::dialogButton)
+        .Field("dialogTitle", &Self::dialogTitle)
+        .Field("dialogBody", &Self::dialogBody)
+        .Field("saveNoticeTime", &Self::saveNoticeTime);
 }
 
 void UiDataPanelIdleMainMenuExperiment::Describe(Engine::Type<UiDataPanelIdleMainMenuExperiment>& type) {

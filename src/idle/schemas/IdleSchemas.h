@@ -5,13 +5,18 @@
 
 namespace Halvix::Template {
 
-/// The nodes of the HUD's purchase-error dialog, in a secondary storage.
+/// The nodes of the HUD's purchase-error dialog, in a secondary storage. It also tells of trouble with the
+/// save, in texts of its own.
 class UiDataPanelIdleDialog : public UiDataStorageNodePanel {
 public:
     static void Describe(Engine::Type<UiDataPanelIdleDialog>& type);
 
     Ref<UiDataStorageNodeSelectorIdleDialog> dialogSelector;
     Ref<UiDataStorageNodeButton> dialogButton;
+    Ref<UiDataStorageNodeText> dialogTitle;
+    Ref<UiDataStorageNodeText> dialogBody;
+    Ref<UiDataStorageNodeRawText>
+        saveNoticeTime;  ///< When the copy that a restored save comes from was made.
 };
 
 /// The nodes of the HUD's bank, in a secondary storage.

@@ -1,0 +1,83 @@
+#include <deque>
+
+#include "engine/format/CurrentCulture.h"
+#include "engine/format/DateTime.h"
+#include "engine/object/Clock.h"
+#include "engine/object/Errors.h"
+#include "engine/storage/Preferences.h"
+#include "idle/hud/MainMenuPanel.h"
+
+namespace Halvix::Template {
+
+using MainMenuPanel = IdleTemplateGameManager::MainMenuPanel;
+using Engine::SaveNotice;
+
+namespace {
+
+/// The title and body keys of each notice.
+std::pair<const char*, const char*> TextsOf(const SaveNotice& notice) {
+    using Kind = SaveNotice::Kind;
+    using Reason = SaveNotice::Reason;
+    switch (notice.kind) {
+        case Kind::Restored: return {"loc_save_restored_title", "loc_save_restored_body"};
+        case Kind::StartedAnew: return {"loc_save_anew_title", "loc_save_anew_body"};
+        case Kind::SavingAgain: return {"loc_save_again_title", "loc_save_again_body"};
+        case Kind::CannotSave: break;
+    }
+    switch (notice.reason) {
+        case Reason::ReadOnly: return {"loc_save_failed_title", "loc_save_failed_read_only"};
+        case Reason::DiskFull: return {"loc_save_failed_title", "loc_save_failed_full"};
+        case Reason::FolderIsFile: return {"loc_save_failed_title", "loc_save_failed_folder"};
+        case Reason::Unknown: break;
+    }
+    return {"loc_save_failed_title", "loc_save_failed_unknown"};
+}
+
+/// In the player's time zone and culture.
+std::string LocalTime(double utc) {
+    const double local = utc + Engine::Service<Engine::Clock>().ZoneOffsetAt(utc);
+    try {
+        return Engine::DateTime::FromEpochSeconds(local).ToString("g", Engine::CurrentCulture());
+    } catch (const Engine::OutOfRangeError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void MainMenuPanel::SetupSaveNotices() {
+    purchaseErrorTitle = errorNodes->dialogTitle->text.Value().Key();
+    purchaseErrorBody = errorNodes->dialogBody->text.Value().Key();
+    saveNoticeRoutine = gameManager->BeginRoutine(TellOfTheSave());
+}
+
+void MainMenuPanel::ShowPurchaseError() {
+    errorNodes->dialogTitle->text.SetValue(purchaseErrorTitle);
+    errorNodes->dialogBody->text.SetValue(purchaseErrorBody);
+    SetDialogMode(IdleDialogState::IapError);
+}
+
+Routine MainMenuPanel::TellOfTheSave() {
+    std::deque<SaveNotice> waiting;
+    while (true) {
+        for (const SaveNotice& notice : Engine::Service<Engine::Preferences>().TakeNotices())
+            waiting.push_back(notice);
+        // One at a time, and never over a failed purchase.
+        if (!waiting.empty() && DialogMode() == IdleDialogState::None) {
+            ShowSaveNotice(waiting.front());
+            waiting.pop_front();
+        }
+        co_await NextFrame();
+    }
+}
+
+void MainMenuPanel::ShowSaveNotice(const SaveNotice& notice) {
+    const auto [title, body] = TextsOf(notice);
+    errorNodes->dialogTitle->text.SetValue(title);
+    errorNodes->dialogBody->text.SetValue(body);
+    errorNodes->saveNoticeTime->text.SetValue(
+        notice.kind == SaveNotice::Kind::Restored ? LocalTime(notice.copySavedAt) : std::string());
+    SetDialogMode(IdleDialogState::SaveNotice);
+}
+
+}  // namespace Halvix::Template
