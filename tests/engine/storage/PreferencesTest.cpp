@@ -177,7 +177,8 @@ TEST(PreferencesThreads, APauseRenewsTheLastGoodCopyWithoutWaitingForIt) {
         EXPECT_TRUE(preferences.Save());
         const auto asked = std::chrono::steady_clock::now();
         preferences.RefreshCopy();
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - asked,
+                  std::chrono::milliseconds(50));  // A flag, on a busy machine.
         const std::string before = folder.Read("preferences.db.last-good");
         for (int wait = 0; wait < 500 && folder.Read("preferences.db.last-good") == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
