@@ -130,7 +130,12 @@ void PreferenceFile::KeepCopy(Database& source) {
 }
 
 PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
-    const std::string aside = MoveAside();
+    const std::string aside = MoveAside(path);
+    // Should the values never reach the new file, this empty one sends the next start to the copy again. It
+    // comes before the copy is read, since a start that ended in between would find no save, which is a new
+    // game, and a new game's copies replace the old.
+    const bool copied = Exists(copyPath);
+    if (copied) std::ofstream placeholder(path);
     Contents contents{.recovered = true};
     const char* source = "nothing";
     try {
@@ -140,24 +145,29 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         std::error_code unknown;
         const fs::file_time_type made = fs::last_write_time(copyPath, unknown);
         contents.copySavedAt = unknown ? 0 : EpochSeconds(made);
-        // Should the values never reach the new file, this empty one sends the next start to the copy again.
-        std::ofstream placeholder(path);
     } catch (const DatabaseError&) {
+        std::error_code ignored;
+        if (copied) fs::remove(path, ignored);
+        // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
+        try {
+            if (copied) MoveAside(copyPath);
+        } catch (const IoError&) {
+        }
     }
     std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the game goes on from %s.\n",
                  path.c_str(), reason.c_str(), aside.c_str(), source);
     return contents;
 }
 
-std::string PreferenceFile::MoveAside() {
+std::string PreferenceFile::MoveAside(const std::string& file) {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", path, number);
+        aside = fmt::format("{}.unreadable-{}", file, number);
     for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
         std::error_code error;
-        if (Exists(path + suffix)) fs::rename(path + suffix, aside + suffix, error);
+        if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);
         if (error)
-            throw IoError(fmt::format("Cannot read {}, nor move it aside: {}.", path, error.message()));
+            throw IoError(fmt::format("Cannot read {}, nor move it aside: {}.", file, error.message()));
     }
     return aside;
 }

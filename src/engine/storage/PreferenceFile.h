@@ -45,7 +45,8 @@ private:
     PreferenceTable Read();
     void KeepCopy(Database& source);
     Contents Recover(const std::string& reason);
-    std::string MoveAside();
+    /// Moves the file and its working files to a free name beside it, which it gives, or throws IoError.
+    std::string MoveAside(const std::string& file);
 
     std::string folder, path, copyPath;
     int folderLock = -1;

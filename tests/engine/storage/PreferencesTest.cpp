@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,10 +119,18 @@ TEST(PreferencesThreads, AnUnreadableFileIsMovedAsideAndTheLastGoodCopyTakesOver
     folder.Write("preferences.db", "not a database at all");
     folder.Write("preferences.db.last-good", "nor is this a database");
     CaptureStderr();
-    Preferences anew(folder.Path());
-    EXPECT_FALSE(anew.HasKey("level"));
-    EXPECT_THAT(anew.TakeNotices(), ElementsAre(SaveNotice{.kind = Kind::StartedAnew}));
+    {
+        Preferences anew(folder.Path());
+        EXPECT_FALSE(anew.HasKey("level"));
+        EXPECT_THAT(anew.TakeNotices(), ElementsAre(SaveNotice{.kind = Kind::StartedAnew}));
+        anew.SetInt("level", 1);
+        EXPECT_TRUE(anew.Save());
+        anew.RefreshCopy();
+    }
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("from nothing"));
+    // The new game's copy stands beside the unreadable one, which is kept as it was.
+    EXPECT_EQ(folder.Read("preferences.db.last-good.unreadable-1"), "nor is this a database");
+    EXPECT_FALSE(folder.Has("preferences.db.last-good.unreadable-2"));
 }
 
 TEST(PreferencesThreads, ASaveThatCannotBeOpenedIsSetAsideUntouchedAndTheCopyPlayed) {
@@ -272,6 +281,36 @@ TEST(Preferences, AKilledGameNeverLeavesAPairTornOrTheFileUnreadable) {
         lastLevel = level;
     }
     EXPECT_GE(lastLevel, 20);
+}
+
+TEST(Preferences, AGameEndedWhileItReadsTheLastGoodCopyGoesBackToItAtTheNextStart) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    const std::string copy = folder.Read("preferences.db.last-good");
+    const std::string copyPath = folder / "preferences.db.last-good";
+    folder.Write("preferences.db", "not a database at all");
+    fs::remove(copyPath);
+    ASSERT_EQ(mkfifo(copyPath.c_str(), 0600), 0);
+
+    // Opening the pipe waits for a writer who never comes: the game is caught in the middle of its recovery.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const Preferences stuck(folder.Path());
+        _exit(0);
+    }
+    for (int wait = 0;
+         wait < 500 && !(folder.Has("preferences.db.unreadable-1") && folder.Has("preferences.db")); ++wait)
+        usleep(10'000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    fs::remove(copyPath);
+    folder.Write("preferences.db.last-good", copy);
+    CaptureStderr();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("the last good copy"));
 }
 
 TEST(Preferences, AFolderThatCannotBeSearchedIsNotTakenForANewGame) {
