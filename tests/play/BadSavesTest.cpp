@@ -370,6 +370,60 @@ TEST_F(BadFilesEndurance, ASaveThatCannotBeOpenedIsSetAsideAndItsCopyPlayed) {
     EXPECT_EQ(fs::read_symlink(PathOf("preferences.db.unreadable-1")), PathOf("gone"));
 }
 
+TEST_F(BadFilesEndurance, WithNoCopyToPlayTheGameStartsAnewAndSaysSoEvenPastAFailedPurchase) {
+    namespace fs = std::filesystem;
+    std::ofstream(PathOf("preferences.db.last-good")) << "not a copy either";
+    testing::internal::CaptureStderr();
+    RestartWith("preferences.db", "not a save at all");
+    ASSERT_TRUE(Start());
+    EXPECT_LT(Game()->ProcessingCapacity1(), 3);
+    EXPECT_LT(Game()->HardCurrency(), gems);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("goes on from nothing"));
+
+    // A purchase that fails while the notice shows takes its place, and the notice comes back after.
+    ASSERT_TRUE(Hurry(3, [] { return Shown("PurchaseError/Dialog") != nullptr; }));
+    Game()->PurchaseNoAds();
+    ASSERT_TRUE(Hurry(2, [] { return !StandIns().store.OpenCard().Empty(); }));
+    StandIns().store.OpenCard()->Choose(Platform::Card::Choice::Decline);
+    EXPECT_THAT(Notice("save_anew_purchase_failed"), testing::StartsWith("No purchase: "));
+    const std::string anew =
+        "A fresh start: Your saved game couldn't be read, and there was no backup of it, so a "
+        "new game has begun.";
+    EXPECT_EQ(Notice("save_anew"), anew);
+    EXPECT_EQ(Notice("no_notice"), "");
+
+    // The unreadable copy is kept as it was, and the new game's own copies start beside it.
+    EXPECT_EQ(Platform::ReadLocalFile(PathOf("preferences.db.last-good.unreadable-1")), "not a copy either");
+    Game()->SetHardCurrency(123);
+    Restart();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Game()->HardCurrency(), 123);
+    EXPECT_EQ(Notice("no_notice"), "");
+    EXPECT_TRUE(fs::exists(PathOf("preferences.db.last-good")));
+}
+
+TEST_F(BadFilesEndurance, WhenAFileStandsInPlaceOfTheDataFolderThePlayerIsToldUntilItGoes) {
+    namespace fs = std::filesystem;
+    Service<Preferences>().Save();
+    const std::string folder = TemporaryFolder() + ".moved";
+    fs::rename(TemporaryFolder(), folder);
+    std::ofstream(TemporaryFolder()) << "in the way";
+    Restart();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Notice("save_folder_is_file"),
+              "Not saving: Your progress can't be saved right now: something else is in the place where the "
+              "game keeps its save. Anything you do may be lost when the game closes.");
+    EXPECT_FALSE(Service<Preferences>().Save());
+
+    fs::remove(TemporaryFolder());
+    fs::create_directory(TemporaryFolder());
+    EXPECT_TRUE(Service<Preferences>().Save());
+    EXPECT_EQ(Notice("save_working_again_folder"),
+              "Saving again: All is well: your progress is being saved again.");
+    fs::remove_all(folder);
+    TakeErrors();
+}
+
 TEST_F(BadFilesEndurance, ADamagedLedgerIsSetAsideAndTheStoreStillSells) {
     for (const std::string damaged :
          {R"({"count": 1, "char)", "\xff\xfe", R"({"count": "many", "charges": [1]})"}) {

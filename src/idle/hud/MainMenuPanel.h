@@ -214,7 +214,9 @@ private:
     RoutineHandle managerProgressRoutine;
     RoutineHandle saveNoticeRoutine;
     std::string purchaseErrorTitle,
-        purchaseErrorBody;  ///< The dialog's own keys, which a save notice replaces.
+        purchaseErrorBody;            ///< The dialog's own keys, which a save notice replaces.
+    Ref<Engine::Sprite> warningIcon;  ///< Likewise the dialog's own icon.
+    bool saveNoticeCovered = false;   ///< A failed purchase has taken the place of the save's notice.
 };
 
 }  // namespace Halvix::Template

@@ -1,4 +1,5 @@
 #include <deque>
+#include <utility>
 
 #include "engine/format/CurrentCulture.h"
 #include "engine/format/DateTime.h"
@@ -48,24 +49,34 @@ std::string LocalTime(double utc) {
 void MainMenuPanel::SetupSaveNotices() {
     purchaseErrorTitle = errorNodes->dialogTitle->text.Value().Key();
     purchaseErrorBody = errorNodes->dialogBody->text.Value().Key();
+    warningIcon = errorNodes->dialogIcon->sprite.Value();
     saveNoticeRoutine = gameManager->BeginRoutine(TellOfTheSave());
 }
 
 void MainMenuPanel::ShowPurchaseError() {
+    if (DialogMode() == IdleDialogState::SaveNotice) saveNoticeCovered = true;
     errorNodes->dialogTitle->text.SetValue(purchaseErrorTitle);
     errorNodes->dialogBody->text.SetValue(purchaseErrorBody);
+    errorNodes->dialogIcon->sprite.SetValue(warningIcon);
     SetDialogMode(IdleDialogState::IapError);
 }
 
 Routine MainMenuPanel::TellOfTheSave() {
     std::deque<SaveNotice> waiting;
+    bool showing = false;
     while (true) {
         for (const SaveNotice& notice : Engine::Service<Engine::Preferences>().TakeNotices())
             waiting.push_back(notice);
+        // A notice is done with once the player closes it. One that a failed purchase covered shows again
+        // after it.
+        if (showing && DialogMode() != IdleDialogState::SaveNotice) {
+            showing = false;
+            if (!std::exchange(saveNoticeCovered, false)) waiting.pop_front();
+        }
         // One at a time, and never over a failed purchase.
-        if (!waiting.empty() && DialogMode() == IdleDialogState::None) {
+        if (!showing && !waiting.empty() && DialogMode() == IdleDialogState::None) {
             ShowSaveNotice(waiting.front());
-            waiting.pop_front();
+            showing = true;
         }
         co_await NextFrame();
     }
@@ -77,6 +88,9 @@ void MainMenuPanel::ShowSaveNotice(const SaveNotice& notice) {
     errorNodes->dialogBody->text.SetValue(body);
     errorNodes->saveNoticeTime->text.SetValue(
         notice.kind == SaveNotice::Kind::Restored ? LocalTime(notice.copySavedAt) : std::string());
+    errorNodes->dialogIcon->sprite.SetValue(notice.kind == SaveNotice::Kind::SavingAgain
+                                                ? errorNodes->goodNewsIcon->AssignedValue()
+                                                : warningIcon);
     SetDialogMode(IdleDialogState::SaveNotice);
 }
 

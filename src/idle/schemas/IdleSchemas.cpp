@@ -11,6 +11,8 @@ void UiDataPanelIdleDialog::Describe(Engine::Type<UiDataPanelIdleDialog>& type) 
         .Field("dialogButton", &Self::dialogButton)
         .Field("dialogTitle", &Self::dialogTitle)
         .Field("dialogBody", &Self::dialogBody)
+        .Field("dialogIcon", &Self::dialogIcon)
+        .Field("goodNewsIcon", &Self::goodNewsIcon)
         .Field("saveNoticeTime", &Self::saveNoticeTime);
 }
 

@@ -15,6 +15,8 @@ public:
     Ref<UiDataStorageNodeButton> dialogButton;
     Ref<UiDataStorageNodeText> dialogTitle;
     Ref<UiDataStorageNodeText> dialogBody;
+    Ref<UiDataStorageNodeImage> dialogIcon;
+    Ref<UiDataStorageNodeSpriteValue> goodNewsIcon;  ///< In place of the warning, when saving works again.
     Ref<UiDataStorageNodeRawText>
         saveNoticeTime;  ///< When the copy that a restored save comes from was made.
 };
