@@ -296,7 +296,8 @@ public:
 
     // Time away (Offline.cpp). Moments are epoch seconds and durations seconds.
 
-    /// When the game was last paused.
+    /// When the game was last running, as saved: kept current while it runs, and moved to now when an absence
+    /// is paid.
     int OfflineTime() const;
     /// When the player last came back.
     int OnlineTime() const { return onlineTime; }
@@ -305,7 +306,7 @@ public:
     double GetOfflineReward(int duration) const;
     double MaximumOfflineReward() const { return GetOfflineReward(globals->maximumOfflineTime); }
     double MaximumManagedOfflineReward() const { return GetOfflineReward(MaximumManagedOfflineTime()); }
-    /// What the time since the last pause is worth. Empty when none has passed.
+    /// What the time since the start of the last absence is worth. Empty when none has passed.
     std::optional<double> GetManagedOfflineReward() const;
 
     double OfflineAdvertMultiplier() const { return globals->offlineAdvertMultiplier; }
@@ -494,6 +495,9 @@ private:
     void Credit(int count, double unitValue, std::int64_t xp, const Ref<Engine::Object>& reference);
 
     void Online();
+    void KeepRunningTime();
+    /// The start of the absence last paid, or of the one still to pay.
+    int AbsenceStart() const;
     int OfflineDuration() const;
     Ref<DeferredCurrencyChange> AddOfflineBonus(const Ref<DeferredCurrencyChange>& reward, double multiplier,
                                                 const std::string& type);
@@ -540,6 +544,7 @@ private:
     Ref<SoundMute> soundMute;
     int selectedZone = 0;
     int onlineTime = 0;
+    std::optional<int> absenceStart;
     int screenCoveredCount = 0;
     bool sceneSetUp = false;
 };

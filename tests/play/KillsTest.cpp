@@ -14,6 +14,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/window/Screen.h"
 #include "game/IdleGameManager.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "platform/desktop/LocalFiles.h"
 #include "support/engine/TemporaryFolder.h"
 #include "support/platform/PlatformTest.h"
@@ -29,8 +30,13 @@ using namespace std::chrono_literals;
 
 constexpr int FramesPerSecond = 60;
 constexpr const char* FrameKey = "Kills_Frame";
+constexpr const char* OfflineTimeKey = "IdleGameManager_OfflineTime";
+constexpr const char* GemsSpentKey = "Kills_GemsSpent";
 constexpr IdleUpgrade Tracks[] = {IdleUpgrade::Product, IdleUpgrade::InputRate, IdleUpgrade::ProcessingRate,
                                   IdleUpgrade::ProcessingCapacity1, IdleUpgrade::OutputRate};
+
+/// What a life does with the dialog that pays for the time away.
+enum class WelcomeBack { LeftOpen, Collected, DoubledByVideo, PaidInGems };
 
 struct Books {
     int levels = 0;  ///< Of all the tracks together.
@@ -58,7 +64,15 @@ struct Witness {
     std::atomic<bool> started = false;
     double packsGranted = 0;
     int packsCharged = 0;
+    std::size_t chargesPending = 0;
     bool grantWasOwed = false;
+
+    WelcomeBack welcomeBack = WelcomeBack::LeftOpen;
+    double away = 0;  ///< Between the last life and the next, set before each start.
+    double lastRunning =
+        1'750'000'000;     ///< The clock at the end of the last frame that a set-up scene played.
+    int savedRunning = 0;  ///< The moment that the save says the game was last running.
+    bool welcomedBack = false;
 };
 
 /// One run of the shipped game in a process of its own. It buys in every frame, in real time, until killed.
@@ -78,6 +92,7 @@ public:
     [[noreturn]] void Run(bool usesStore) {
         witness.savedFrame = Service<Preferences>().GetInt(FrameKey);
         witness.savedBooks = StoredBooks();
+        witness.savedRunning = Service<Preferences>().GetInt(OfflineTimeKey);
         witness.saveWasRead = true;
         Service<Preferences>().DeleteKey(FrameKey);  // Starting may pay out what was parked.
 
@@ -100,18 +115,53 @@ private:
     void Start() {
         const double gemsFound = PreferencesHelper::GetDouble("IdleGameManager_HardCurrency", -1);
         Service<Engine::Screen>().SetSize(540, 960);
-        Service<Engine::Clock>().Simulate(1'750'000'000 + witness.frame);
+        Service<Engine::Clock>().Simulate(witness.lastRunning + witness.away);
         Service<Engine::Time>().Restart();
         App::Boot(runtime);
         StandIns().device.country = "NZ";
         for (int frame = 0; frame < 60; ++frame) RunFrame(0.1);
         game = Service<Engine::Scenes>().FindComponent<IdleGameManager>();
+        // Saved with the gems, so that gems spent on a bonus still count as granted.
+        game->HardCurrencyHasChanged.Add([](double old, double now) {
+            if (now < old) Service<Preferences>().SetFloat(GemsSpentKey, SpentGems() + old - now);
+        });
 
         const auto ledger = Platform::ReadLocalFile(runtime.DataFolder() + "/store.json");
         witness.packsCharged = ledger ? nlohmann::json::parse(*ledger)["count"].get<int>() : 0;
-        witness.packsGranted = (game->HardCurrency() - game->Globals()->initialHardCurrency) / Pack()->value;
+        witness.chargesPending = ledger ? nlohmann::json::parse(*ledger)["charges"].size() : 0;
+        witness.packsGranted =
+            (game->HardCurrency() + SpentGems() - game->Globals()->initialHardCurrency) / Pack()->value;
         witness.grantWasOwed = gemsFound >= 0 && game->HardCurrency() > gemsFound;
+        WelcomeBack();
         witness.started = true;
+    }
+
+    void WelcomeBack() {
+        using enum Template::MenuState;
+        witness.welcomedBack = game->CurrentMenuState() == OfflineRewards1;
+        if (!witness.welcomedBack) return;
+        auto& dialog = game->GetMainMenuPanel()->PanelData()->offlineReward;
+        switch (witness.welcomeBack) {
+            case WelcomeBack::LeftOpen: return;
+            case WelcomeBack::Collected: return dialog.collectButton->pressedAction();
+            case WelcomeBack::DoubledByVideo:
+                for (int frame = 0; frame < 200 && !game->OfflineEarningsAdvertAvailable(); ++frame)
+                    RunFrame(0.1);
+                dialog.multiplierButton->pressedAction();
+                break;
+            case WelcomeBack::PaidInGems:
+                if (game->HardCurrency() < game->OfflineHardCurrencyCost())
+                    return dialog.collectButton->pressedAction();
+                dialog.hardCurrencyButton->pressedAction();
+                break;
+        }
+        // Watches the video to its end, and collects the total.
+        for (int frame = 0; frame < 600 && game->CurrentMenuState() != OfflineRewards2; ++frame) {
+            const auto card = StandIns().adverts.OpenCard();
+            if (card && frame % 60 == 59) card->Choose(Platform::Card::Choice::Accept);
+            RunFrame(0.1);
+        }
+        if (game->CurrentMenuState() == OfflineRewards2) dialog.collectButton->pressedAction();
     }
 
     void BuyLevel(IdleUpgrade track) {
@@ -131,6 +181,8 @@ private:
         }
     }
 
+    static double SpentGems() { return Service<Preferences>().GetFloat(GemsSpentKey); }
+
     static Books StoredBooks() {
         const IdleSaveKeys keys;
         Books books{.money = PreferencesHelper::GetDouble(keys.GetCurrencyKey(0))};
@@ -142,6 +194,9 @@ private:
     void RunFrame(double seconds) {
         Service<Engine::Clock>().Advance(seconds);
         runtime.Frame();
+        const Ref<IdleGameManager> found =
+            game ? game : Service<Engine::Scenes>().FindComponent<IdleGameManager>();
+        if (found && found->OnlineTime() != 0) witness.lastRunning = Service<Engine::Clock>().Utc();
     }
 
     Ref<Template::MetaDataStorageIdleIap> Pack() const { return game->IapList().front(); }
@@ -213,23 +268,36 @@ TEST_P(KillsEndurance, EveryNextStartFindsWholeBooksAndEachChargeGrantedOnce) {
     const int kills = Testing::LongForm() ? 100 : 4;
     int grantsOwed = 0;
     int framesPlayed = 0;
+    int welcomes = 0;
+    double mostAbsenceGained = 0;
+    double mostAbsenceLost = 0;
     for (int life = 0; life <= kills; ++life) {
         SCOPED_TRACE(fmt::format("after {} kills", life));
         const auto moment = static_cast<Moment>(life % 4);
         const int lastFrame = witness.frame;
         const int payments = witness.paymentsBegun;
+        const double lastRunning = witness.lastRunning;
+        witness.welcomeBack = static_cast<WelcomeBack>((life + 1) % 4);
+        witness.away = life == 0 ? 0 : 120 + random() % 7200;
         // Paying waits for the disk, which would hide a game that saves too seldom.
         Launch(moment != Moment::WhileUpgrading);
         ASSERT_TRUE(Await([&] { return witness.saveWasRead.load(); }));
         if (witness.savedFrame == 0) mostFramesLost = std::max(mostFramesLost, framesPlayed);
         ExpectTheBooksOfARecentFrame(lastFrame);
+        if (life > 0) {
+            // What is paid for at this start beyond the real absence, or left out of it.
+            mostAbsenceGained = std::max(mostAbsenceGained, lastRunning - witness.savedRunning);
+            mostAbsenceLost = std::max(mostAbsenceLost, witness.savedRunning - lastRunning);
+        }
 
         if (moment == Moment::WhileStarting) {
             Linger(200ms);
         } else {
             ASSERT_TRUE(Await([&] { return witness.started.load(); }));
             ASSERT_EQ(witness.packsGranted, witness.packsCharged);
+            EXPECT_EQ(witness.chargesPending, 0u) << "A charge that was granted stays unconfirmed";
             grantsOwed += witness.grantWasOwed;
+            welcomes += witness.welcomedBack;
             const int end =
                 lastFrame + (moment == Moment::WhileUpgrading ? FramesPerSecond : 0) + random() % 30;
             ASSERT_TRUE(Await([&] {
@@ -241,8 +309,12 @@ TEST_P(KillsEndurance, EveryNextStartFindsWholeBooksAndEachChargeGrantedOnce) {
         framesPlayed = witness.frame - lastFrame;
     }
     EXPECT_LE(mostFramesLost, FramesPerSecond);
+    EXPECT_LE(mostAbsenceGained, 1);
+    EXPECT_LE(mostAbsenceLost, 1);
     std::printf("%d kills: at most %d frames lost; %d packs charged, %d of them granted at the next start.\n",
                 kills, mostFramesLost, witness.packsCharged, grantsOwed);
+    std::printf("%d welcomed back; at most %.2f s of absence paid twice, and %.2f s left unpaid.\n", welcomes,
+                mostAbsenceGained, mostAbsenceLost);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillsEndurance, testing::Values(1, 2));

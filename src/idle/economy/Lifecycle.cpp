@@ -109,6 +109,7 @@ void IdleTemplateGameManager::SetupScene(const Ref<IScene>& scene) {
 }
 
 UpdateState IdleTemplateGameManager::OnUpdate() {
+    KeepRunningTime();
     opportunityManager->Check();
     idleIoManager->CheckCrossPromotion();
     return UpdateState::Updating;

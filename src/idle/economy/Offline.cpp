@@ -29,7 +29,10 @@ void IdleTemplateGameManager::OnPause(bool paused) {
 
 void IdleTemplateGameManager::Online() {
     onlineTime = EpochSeconds();
+    absenceStart = OfflineTime();
     const int duration = OfflineDuration();
+    // In the same commit as the parked reward, so that no exit, clean or not, lets the absence be paid twice.
+    store->SetInt(OfflineTimeKey, onlineTime);
     if (duration < 1) return;
 
     const auto change = UpdateOfflineEarnings(duration);
@@ -46,13 +49,22 @@ Ref<DeferredCurrencyChange> IdleTemplateGameManager::UpdateOfflineEarnings(int d
     return New<DeferredCurrencyChange>(this, GetOfflineReward(duration));
 }
 
+void IdleTemplateGameManager::KeepRunningTime() {
+    // Changes once a second, and goes out with the frame's own commit.
+    store->SetInt(OfflineTimeKey, EpochSeconds());
+}
+
 int IdleTemplateGameManager::OfflineTime() const {
     return store->GetIntMoment(OfflineTimeKey, EpochSeconds(), RealEpochSeconds());
 }
 
+int IdleTemplateGameManager::AbsenceStart() const {
+    return absenceStart.value_or(OfflineTime());
+}
+
 int IdleTemplateGameManager::OfflineDuration() const {
     const std::int64_t now = EpochSeconds();
-    const std::int64_t away = now - OfflineTime();
+    const std::int64_t away = now - AbsenceStart();
     return away <= 0 ? 0 : static_cast<int>(std::min<std::int64_t>(away, MaximumOfflineTime()));
 }
 
@@ -62,7 +74,7 @@ int IdleTemplateGameManager::MaximumOfflineTime() const {
 
 double IdleTemplateGameManager::GetOfflineReward(int duration) const {
     const float cycles = static_cast<float>(duration) / CycleTime();
-    return Yield() * cycles * opportunityManager->GetOfflineProductMultiplier(OfflineTime(), duration);
+    return Yield() * cycles * opportunityManager->GetOfflineProductMultiplier(AbsenceStart(), duration);
 }
 
 std::optional<double> IdleTemplateGameManager::GetManagedOfflineReward() const {

@@ -16,6 +16,15 @@ protected:
         Game()->OfflineHasEnded.Add(
             [this](int seconds, const auto& reward) { Note("{0} s {1}", seconds, reward->Amount()); });
     }
+
+    /// Ends the run as a kill would: what the last frame committed stays, and the quit hooks save nothing.
+    void Kill(double secondsAway) {
+        const int committed = Saved().GetInt(OfflineTimeKey);
+        Restart(secondsAway);
+        Saved().SetInt(OfflineTimeKey, committed);
+    }
+
+    static double Earned() { return Game()->Currency() + Game()->DeferredCurrency(); }
 };
 
 TEST_F(OfflineTest, AnAbsenceIsPaidSilentlyOrHandedOnAndCapped) {
@@ -64,7 +73,7 @@ TEST_F(OfflineTest, APauseBeforeTheSceneIsSetUpNeitherErasesNorPaysTheAbsence) {
     options.canStart = true;
     RunSeconds(1);
     EXPECT_EQ(Game()->Currency() + Game()->DeferredCurrency(), 100 + 18000);
-    EXPECT_EQ(Saved().GetInt(OfflineTimeKey), left);
+    EXPECT_EQ(Saved().GetInt(OfflineTimeKey), Game()->EpochSeconds());
 }
 
 TEST_F(OfflineTest, QuittingSavesTheMomentThatTheNextRunPaysFrom) {
@@ -72,6 +81,45 @@ TEST_F(OfflineTest, QuittingSavesTheMomentThatTheNextRunPaysFrom) {
     Reboot(5000);
     EXPECT_EQ(Game()->DeferredCurrency(), 18000);
     EXPECT_EQ(Game()->CurrentMenuState(), MenuState::OfflineRewards1);
+}
+
+TEST_F(OfflineTest, AKillCostsOrGivesAtMostASecondAndAnAbsenceIsPaidOnce) {
+    Saved().SetInt(OfflineTimeKey, static_cast<int>(StartUtc) - 7200);
+    Boot();
+    ASSERT_EQ(Game()->CurrentMenuState(), MenuState::OfflineRewards1);
+    EXPECT_EQ(Game()->DeferredCurrency(), 18000);
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        RunFrames();
+        const int behind = Game()->EpochSeconds() - Saved().GetInt(OfflineTimeKey);
+        ASSERT_TRUE(behind >= 0 && behind <= 1) << behind << " s behind after " << frame << " frames";
+    }
+
+    // With the dialog still open, and after a minute and a half of play: the parked reward comes in, and
+    // neither the absence nor the play is paid again.
+    Kill(0);
+    Boot();
+    EXPECT_NE(Game()->CurrentMenuState(), MenuState::OfflineRewards1);
+    EXPECT_GE(Earned(), 100 + 18000);
+    EXPECT_LE(Earned(), 100 + 18000 + 5);
+
+    const double before = Earned();
+    RunSeconds(30);
+    Kill(600);
+    Boot();
+    EXPECT_GE(Earned() - before, 5 * 600);
+    EXPECT_LE(Earned() - before, 5 * 601);
+}
+
+TEST_F(OfflineTest, TheDialogsFiguresCountFromTheStartOfTheAbsenceJustPaid) {
+    sheets["MultiplierOpportunity"] = {"{id: 1, duration: 2400, multiplier: 2}"};
+    BootWithoutDialog();
+    Saved().SetInt("IdleGameOpportunityManager_MultiplierID", 1);
+    // It runs until 100 s after the return: the whole absence is doubled, and 1300 s of the longest one.
+    Saved().SetInt("IdleGameOpportunityManager_Accepted_timed_income_boost_1", Game()->EpochSeconds() - 1100);
+    GoAway(1200);
+    EXPECT_THAT(TakeNotes(), ElementsAre("1200 s 12000"));
+    EXPECT_EQ(Game()->GetManagedOfflineReward(), 12000);
+    EXPECT_DOUBLE_EQ(Game()->MaximumOfflineReward(), 18000 + 6500);
 }
 
 TEST_F(OfflineTest, AMultiplierRaisesOnlyThePartOfTheAbsenceThatItCovers) {
