@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/storage/Preferences.h"
+#include "platform/desktop/LocalFiles.h"
 #include "services/purchases/IapListeners.h"
 #include "support/services/ServicesTest.h"
 
@@ -179,6 +180,25 @@ TEST_F(IapManagerTest, AnUnconfirmedPurchaseComesBackUntilItIsConfirmed) {
     }
     Relaunch();
     EXPECT_THAT(shop->replayed, IsEmpty());
+}
+
+TEST_F(IapManagerTest, AChargeConfirmedJustBeforeTheGameEndedIsForgottenAndNotGrantedAgain) {
+    const auto pending = [this] {
+        const auto ledger = Platform::ReadLocalFile(GetRuntime().DataFolder() + "/store.json");
+        return ledger ? nlohmann::json::parse(*ledger).at("charges").size() : 0;
+    };
+    Open();
+    Ask(Gems);
+    Tap(Store().OpenCard(), Choice::Accept);
+    ASSERT_TRUE(RunUntil([&] { return !log.empty(); }, 1));
+    // The ledger forgets the charge on the next frame, which this run does not reach.
+    ASSERT_EQ(pending(), 1u);
+
+    Relaunch();
+    EXPECT_THAT(shop->replayed, IsEmpty());
+    EXPECT_EQ(pending(), 0u);
+    Buy(Gems);
+    EXPECT_THAT(log, ElementsAre(Gems, Gems));
 }
 
 TEST_F(IapManagerTest, ALateDeliveryGoesToTheNextManagerAndNotToOneThatHasShutDown) {

@@ -93,6 +93,9 @@ void DesktopStore::Stock(const std::vector<ProductDefinition>& catalogue) {
         }
         if (!Consumable(product) || ledger.Unconfirmed(definition.id)) {
             product.receipt = ledger.Receipt(definition.id);
+        } else {
+            // Confirmed in the run that ended before it could be forgotten: its goods were granted then.
+            ledger.Consume(definition.id);
         }
     }
 }
