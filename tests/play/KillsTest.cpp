@@ -95,6 +95,9 @@ public:
         witness.savedRunning = Service<Preferences>().GetInt(OfflineTimeKey);
         witness.saveWasRead = true;
         Service<Preferences>().DeleteKey(FrameKey);  // Starting may pay out what was parked.
+        // A played game, left two hours before the first start: only that start may pay for them.
+        if (witness.frame == 0)
+            Service<Preferences>().SetInt(OfflineTimeKey, static_cast<int>(witness.lastRunning) - 7200);
 
         Start();
         for (;;) {

@@ -4,6 +4,7 @@
 
 #include "engine/object/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "game/lanes/Alley.h"
 #include "idle/opportunities/IdleTemplateOpportunityManager.h"
 #include "platform/desktop/Desktop.h"
@@ -57,6 +58,7 @@ void Auditor::Inspect() {
     CheckMoneyPayments();
     CheckGemPayments();
     CheckLanes();
+    CheckRunningMoment();
 }
 
 void Auditor::Follow(const Ref<IdleGameManager>& newGame) {
@@ -126,6 +128,14 @@ void Auditor::CheckLanes() {
         tally.longestLaneWait = std::max(tally.longestLaneWait, wait);
         EXPECT_LT(wait, StallSeconds) << "Lane " << lane << " has stalled";
     }
+}
+
+void Auditor::CheckRunningMoment() const {
+    if (game->OnlineTime() == 0) return;  // Until the scene is set up, the last run's moment stands.
+    // Whatever shows, a kill now would pay no more than a second twice, nor lose more.
+    const int behind =
+        game->EpochSeconds() - Service<Engine::Preferences>().GetInt("IdleGameManager_OfflineTime");
+    EXPECT_TRUE(behind == 0 || behind == 1) << "The moment that the game last ran is " << behind << " s old";
 }
 
 void Auditor::ReadStoreLedger() {

@@ -9,7 +9,8 @@
 namespace Halvix::Bowling {
 
 /// Looks at the shipped game after every frame, through all its restarts, and fails the test when a balance
-/// is negative or no number, when a charge does not match what was bought, or when a lane stalls.
+/// is negative or no number, when a charge does not match what was bought, when a lane stalls, or when the
+/// saved moment that the game last ran falls behind while it plays.
 class Auditor {
 public:
     struct Tally {
@@ -41,6 +42,7 @@ private:
     void CheckMoneyPayments();
     void CheckGemPayments();
     void CheckLanes();
+    void CheckRunningMoment() const;
     void ReadStoreLedger();
 
     Tally tally;
