@@ -30,6 +30,7 @@ using namespace std::chrono_literals;
 
 constexpr int FramesPerSecond = 60;
 constexpr const char* FrameKey = "Kills_Frame";
+constexpr const char* TickKey = "Kills_Tick";
 constexpr const char* OfflineTimeKey = "IdleGameManager_OfflineTime";
 constexpr const char* GemsSpentKey = "Kills_GemsSpent";
 constexpr IdleUpgrade Tracks[] = {IdleUpgrade::Product, IdleUpgrade::InputRate, IdleUpgrade::ProcessingRate,
@@ -67,10 +68,15 @@ struct Witness {
     std::size_t chargesPending = 0;
     bool grantWasOwed = false;
 
+    /// When the game last ran, as of each frame of every life.
+    double& RunningAt(int tick) { return running[tick % running.size()]; }
+
     WelcomeBack welcomeBack = WelcomeBack::LeftOpen;
-    double away = 0;  ///< Between the last life and the next, set before each start.
-    double lastRunning =
-        1'750'000'000;     ///< The clock at the end of the last frame that a set-up scene played.
+    double away = 0;                     ///< Between the last life and the next, set before each start.
+    double lastRunning = 1'750'000'000;  ///< The clock of the last frame that a set-up scene played.
+    std::array<double, 4096> running;
+    int tick = 0;  ///< Counts the frames of all lives.
+    int savedTick = 0;
     int savedRunning = 0;  ///< The moment that the save says the game was last running.
     bool welcomedBack = false;
 };
@@ -87,17 +93,20 @@ public:
             std::fprintf(stderr, "The game reported: %s\n", Engine::MessageOf(error).c_str());
             std::_Exit(1);
         });
+        // Just before the commit, so that what the save holds can be matched to its frame.
+        runtime.AddStep(Engine::FrameStage::Cleanup, [this] { NoteTheFrame(); });
     }
 
     [[noreturn]] void Run(bool usesStore) {
         witness.savedFrame = Service<Preferences>().GetInt(FrameKey);
         witness.savedBooks = StoredBooks();
+        witness.savedTick = Service<Preferences>().GetInt(TickKey);
         witness.savedRunning = Service<Preferences>().GetInt(OfflineTimeKey);
         witness.saveWasRead = true;
         Service<Preferences>().DeleteKey(FrameKey);  // Starting may pay out what was parked.
-        // A played game, left two hours before the first start: only that start may pay for them.
+        // A game last played two hours before the first start, which alone may pay for them.
         if (witness.frame == 0)
-            Service<Preferences>().SetInt(OfflineTimeKey, static_cast<int>(witness.lastRunning) - 7200);
+            Service<Preferences>().SetInt(OfflineTimeKey, static_cast<int>(witness.lastRunning));
 
         Start();
         for (;;) {
@@ -197,9 +206,14 @@ private:
     void RunFrame(double seconds) {
         Service<Engine::Clock>().Advance(seconds);
         runtime.Frame();
+    }
+
+    void NoteTheFrame() {
         const Ref<IdleGameManager> found =
             game ? game : Service<Engine::Scenes>().FindComponent<IdleGameManager>();
         if (found && found->OnlineTime() != 0) witness.lastRunning = Service<Engine::Clock>().Utc();
+        Service<Preferences>().SetInt(TickKey, ++witness.tick);
+        witness.RunningAt(witness.tick) = witness.lastRunning;
     }
 
     Ref<Template::MetaDataStorageIdleIap> Pack() const { return game->IapList().front(); }
@@ -279,18 +293,19 @@ TEST_P(KillsEndurance, EveryNextStartFindsWholeBooksAndEachChargeGrantedOnce) {
         const auto moment = static_cast<Moment>(life % 4);
         const int lastFrame = witness.frame;
         const int payments = witness.paymentsBegun;
-        const double lastRunning = witness.lastRunning;
         witness.welcomeBack = static_cast<WelcomeBack>((life + 1) % 4);
-        witness.away = life == 0 ? 0 : 120 + random() % 7200;
+        witness.away = life == 0 ? 7200 : 120 + random() % 7200;
         // Paying waits for the disk, which would hide a game that saves too seldom.
         Launch(moment != Moment::WhileUpgrading);
         ASSERT_TRUE(Await([&] { return witness.saveWasRead.load(); }));
         if (witness.savedFrame == 0) mostFramesLost = std::max(mostFramesLost, framesPlayed);
         ExpectTheBooksOfARecentFrame(lastFrame);
-        if (life > 0) {
-            // What is paid for at this start beyond the real absence, or left out of it.
-            mostAbsenceGained = std::max(mostAbsenceGained, lastRunning - witness.savedRunning);
-            mostAbsenceLost = std::max(mostAbsenceLost, witness.savedRunning - lastRunning);
+        if (witness.savedTick > 0) {
+            // What is paid for at this start beyond the real absence, or left out of it. Frames whose commit
+            // the kill lost are not part of it: their time is paid as time away, and their earnings are gone.
+            const double running = witness.RunningAt(witness.savedTick);
+            mostAbsenceGained = std::max(mostAbsenceGained, running - witness.savedRunning);
+            mostAbsenceLost = std::max(mostAbsenceLost, witness.savedRunning - running);
         }
 
         if (moment == Moment::WhileStarting) {
