@@ -90,7 +90,20 @@ PreferenceFile::Contents PreferenceFile::Load() {
     const fs::file_status status = fs::symlink_status(path, unknown);
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
-    if (status.type() == fs::file_type::not_found) return {};
+    if (status.type() == fs::file_type::not_found) {
+        // The copy of a save that has gone is kept as it is, where the new game's copies cannot replace it.
+        if (Exists(copyPath)) {
+            try {
+                const std::string aside = MoveAside(copyPath, "orphaned");
+                std::fprintf(stderr,
+                             "There is no %s, but there is a last good copy. It was moved to %s, and a new "
+                             "game begins.\n",
+                             path.c_str(), aside.c_str());
+            } catch (const IoError&) {
+            }
+        }
+        return {};
+    }
     try {
         return {Read()};
     } catch (const DatabaseError& error) {
@@ -159,10 +172,10 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
     return contents;
 }
 
-std::string PreferenceFile::MoveAside(const std::string& file) {
+std::string PreferenceFile::MoveAside(const std::string& file, std::string_view why) {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", file, number);
+        aside = fmt::format("{}.{}-{}", file, why, number);
     for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
         std::error_code error;
         if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/Preferences.h"
 
@@ -45,8 +46,9 @@ private:
     PreferenceTable Read();
     void KeepCopy(Database& source);
     Contents Recover(const std::string& reason);
-    /// Moves the file and its working files to a free name beside it, which it gives, or throws IoError.
-    std::string MoveAside(const std::string& file);
+    /// Moves the file and its working files to a free name beside it that says why, which it gives, or throws
+    /// IoError.
+    std::string MoveAside(const std::string& file, std::string_view why = "unreadable");
 
     std::string folder, path, copyPath;
     int folderLock = -1;

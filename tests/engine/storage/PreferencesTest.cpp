@@ -177,6 +177,25 @@ TEST(PreferencesThreads, ASaveThatCannotBeOpenedIsSetAsideUntouchedAndTheCopyPla
     }
 }
 
+TEST(PreferencesThreads, WhenTheSaveHasGoneItsCopyIsKeptFromTheNewGame) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    const std::string copy = folder.Read("preferences.db.last-good");
+    fs::remove(folder / "preferences.db");
+    CaptureStderr();
+    {
+        Preferences anew(folder.Path());
+        EXPECT_FALSE(anew.HasKey("level"));
+        anew.SetInt("level", 3);
+        EXPECT_TRUE(anew.Save());
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 3);  // This start copies level 3.
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("a new game begins"));
+    EXPECT_EQ(folder.Read("preferences.db.last-good.orphaned-1"), copy);
+    EXPECT_NE(folder.Read("preferences.db.last-good"), copy);
+}
+
 TEST(PreferencesThreads, APauseRenewsTheLastGoodCopyWithoutWaitingForIt) {
     const TemporaryFolder folder;
     Preferences(folder.Path()).SetInt("level", 1);
