@@ -1,8 +1,10 @@
 #include "engine/window/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/object/Clock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
@@ -13,18 +15,22 @@ namespace {
 /// Keeps the pace where the display's own refresh does not, or is faster.
 class FramePacer {
 public:
+    explicit FramePacer(const Clock& clock) : clock(clock), due(clock.SinceBoot()) {}
+
     void WaitForNextFrame() {
-        // Time lost to a slow frame is not made up for with a burst of quick ones.
-        due = std::max(due + period, Steady::now());
-        std::this_thread::sleep_until(due);
+        // Time lost to a slow frame is not made up for with a burst of quick ones, and a clock that has
+        // stepped back is not waited out: no wait is longer than a frame, so the window stays drawn and
+        // answers a signal whatever the clock does.
+        const double now = clock.SinceBoot();
+        due = std::clamp(due + Period, now, now + Period);
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
     }
 
 private:
-    using Steady = std::chrono::steady_clock;
+    static constexpr double Period = 1.0 / 60;
 
-    static constexpr std::chrono::nanoseconds period{1'000'000'000 / 60};
-
-    Steady::time_point due = Steady::now();
+    const Clock& clock;
+    double due;
 };
 
 }  // namespace
@@ -32,7 +38,7 @@ private:
 void RunFrameLoop(Runtime& runtime, Window& window) {
     runtime.Get<RenderSystem>().SetOutput(RenderSystem::Output::Window);
     Input& input = runtime.Get<Input>();
-    FramePacer pacer;
+    FramePacer pacer(runtime.Get<Clock>());
     while (!runtime.QuitRequested()) {
         runtime.Paused() ? window.WaitForEvents(input) : window.PollEvents(input);
         if (window.Closed()) break;

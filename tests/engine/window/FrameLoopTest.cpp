@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <map>
+
+#include "engine/object/Clock.h"
 #include "engine/object/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/window/Screen.h"
@@ -38,6 +42,27 @@ TEST_F(FrameLoopTest, MinimisingPausesAndLosingFocusDoesNot) {
         if (frame == 4) GetRuntime().RequestQuit();
     });
     EXPECT_EQ(pauses, (decltype(pauses){{true, 2}, {false, 2}}));
+    EXPECT_TRUE(GetRuntime().Quitting());
+}
+
+TEST_F(FrameLoopTest, NoWaitOutlastsAFrameWhenTheClockStepsBackOrJumpsAhead) {
+    using namespace std::chrono_literals;
+    using Steady = std::chrono::steady_clock;
+    const std::map<int, double> steps{{3, -3600}, {6, -86400}, {9, 365 * 86400.0}, {12, -365 * 86400.0}};
+    Steady::time_point last = Steady::now();
+    Steady::duration longest{};
+    Steady::time_point quitAsked;
+    Play([&](int frame) {
+        longest = std::max(longest, Steady::now() - std::exchange(last, Steady::now()));
+        if (const auto step = steps.find(frame); step != steps.end()) Service<Clock>().Advance(step->second);
+        if (frame == 15) {
+            GetRuntime().RequestQuit();
+            quitAsked = Steady::now();
+        }
+    });
+    // A frame is a sixtieth of a second; the margin is for a busy machine.
+    EXPECT_LT(longest, 1s);
+    EXPECT_LT(Steady::now() - quitAsked, 1s);
     EXPECT_TRUE(GetRuntime().Quitting());
 }
 
