@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/desktop/store/StoreCatalogue.h"
 #include "support/engine/Gestures.h"
@@ -56,6 +58,34 @@ TEST_F(CardTest, TheRatePromptLeavesOutAnEmptyButton) {
     ASSERT_TRUE(prompt.OpenCard());
     Tap(prompt.OpenCard(), Choice::Other);
     EXPECT_FALSE(prompt.OpenCard());
+}
+
+TEST_F(CardTest, TheBackKeyCancelsTheStoreAndClosesAVideoAsItsButtonDoesAtTheTime) {
+    const Ref<Card> video = Open("video_card");
+    video->CountDown(3, [] {});
+    Gestures::TapKey(Engine::Key::Escape);
+    RunSeconds(3.2);
+    Gestures::TapKey(Engine::Key::Escape);
+    EXPECT_THAT(choices, ElementsAre(Choice::Decline, Choice::Accept));
+
+    // Only the card on top hears it, and only once the key is up again.
+    choices.clear();
+    const Ref<Card> store = Open("store_card");
+    store->GetComponent<Engine::Canvas>()->SetSortingOrder(30001);
+    Engine::Service<Engine::Input>().PressKey(Engine::Key::Escape);
+    RunFrames(3);
+    EXPECT_THAT(choices, testing::IsEmpty());
+    Engine::Service<Engine::Input>().ReleaseKey(Engine::Key::Escape);
+    RunFrames(2);
+    EXPECT_THAT(choices, ElementsAre(Choice::Decline));
+
+    // Where there is no back choice, as on an interstitial, the key does nothing.
+    choices.clear();
+    store->Close();
+    video->Close();
+    Open("advert_card")->CountDown(3, [] {});
+    Gestures::TapKey(Engine::Key::Escape);
+    EXPECT_THAT(choices, testing::IsEmpty());
 }
 
 TEST_F(CardTest, ThePlatformsContentLoads) {

@@ -56,6 +56,27 @@ TEST_F(Purchases, CancellingGemsSaysSoAndTheBackKeyClosesOneThingAtATime) {
     EXPECT_EQ(Game()->HardCurrency(), 0);
 }
 
+TEST_F(Purchases, TheBackKeyOnTheStoreIsACancelAndLeavesTheShopAsItWas) {
+    OpenTheShop();
+    Touch("Small/Buy");
+    ASSERT_TRUE(RunUntil([] { return !StandIns().store.OpenCard().Empty(); }));
+    PressBack();
+    See("Failure/Dialog");
+    EXPECT_TRUE(StandIns().store.OpenCard().Empty());
+    EXPECT_TRUE(Shown("Screen/Store"));
+    EXPECT_EQ(Game()->HardCurrency(), 0);
+
+    Touch("Failure/Dialog/Content/Accept");
+    EXPECT_TRUE(Goes("Failure/Dialog"));
+    std::string amount = TextOf("Small/Amount");
+    std::erase(amount, ',');
+    Touch("Small/Buy");
+    TouchCard(Choice::Accept);
+    EXPECT_TRUE(RunUntil([&] { return Game()->HardCurrency() == std::stod(amount); }));
+    RunSeconds(1);
+    EXPECT_EQ(Game()->HardCurrency(), std::stod(amount));
+}
+
 TEST_F(Purchases, NoAdvertsIsCancelledThenBoughtAndKept) {
     Boot();
     Touch("NoAdverts");

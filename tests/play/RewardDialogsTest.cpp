@@ -24,6 +24,13 @@ protected:
         return std::stod(TextOf(button + "/Multiplier").substr(1));
     }
 
+    void LeaveTheVideoWithTheBackKeyAfter(double seconds) {
+        ASSERT_TRUE(RunUntil([] { return !StandIns().adverts.OpenCard().Empty(); }));
+        RunSeconds(seconds);
+        PressBack();
+        EXPECT_TRUE(RunUntil([] { return StandIns().adverts.OpenCard().Empty(); }));
+    }
+
     void CollectTheTotal(double total) {
         See("Dialogs/LevelReached");
         EXPECT_EQ(TextOf("LevelReached/Content/Prize/Icon/Level"), "2");
@@ -59,6 +66,21 @@ TEST_F(LevellingUp, ByAVideoThatIsCutShortPaysThePlainReward) {
     Touch("Bonuses/Video");
     TouchCard(Choice::Decline);
     CollectTheTotal(100);
+}
+
+TEST_F(LevellingUp, ByAVideoLeftEarlyWithTheBackKeyPaysThePlainReward) {
+    OpenTheDialog();
+    Touch("Bonuses/Video");
+    LeaveTheVideoWithTheBackKeyAfter(1);
+    CollectTheTotal(100);
+}
+
+TEST_F(LevellingUp, ByAVideoLeftWithTheBackKeyOnceItHasEndedPaysInFull) {
+    OpenTheDialog();
+    const double promised = 100 * Multiplier("Video");
+    Touch("Bonuses/Video");
+    LeaveTheVideoWithTheBackKeyAfter(StandIns().adverts.videoSeconds);
+    CollectTheTotal(promised);
 }
 
 TEST_F(LevellingUp, ByGemsCostsAndPaysWhatTheButtonSays) {

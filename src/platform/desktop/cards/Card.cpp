@@ -37,6 +37,7 @@ void Card::Describe(Type<Card>& type) {
         .Field("figure", &Card::figure)
         .Field("progress", &Card::progress)
         .Field("buttons", &Card::buttons)
+        .Field("back", &Card::back)
         .Field("whileCounting", &Card::whileCounting)
         .Field("whenFinished", &Card::whenFinished);
 }
@@ -86,7 +87,7 @@ void Card::Choose(Choice choice) {
 
 void Card::HandleFrame() {
     ReadTouches();
-    if (editing) ReadKeys();
+    editing ? ReadKeys() : ReadBackKey();
     if (onFinished && Visible()) Tick();
 }
 
@@ -127,6 +128,16 @@ void Card::ReadTouches() {
     if (input.PointerHeld()) return;
     pressed.reset();
     if (held && input.GetTouch(0).phase == TouchPhase::Ended) Choose(*held);
+}
+
+void Card::ReadBackKey() {
+    // As on a button, the key goes down and comes up on the card, which must be on top both times.
+    const Input& input = Service<Input>();
+    if (input.KeyDown(Key::Escape)) backPressed = !Covered();
+    if (!input.KeyUp(Key::Escape) || !std::exchange(backPressed, false) || Covered()) return;
+    const auto shown =
+        std::ranges::find_if(back, [&](Choice choice) { return ButtonFor(choice).face->ActiveAndEnabled(); });
+    if (shown != back.end()) Choose(*shown);
 }
 
 void Card::Edit(const std::string& text, const KeyboardOptions& options) {

@@ -47,6 +47,7 @@ public:
     /// In unscaled seconds.
     void CountDown(float seconds, std::function<void()> onFinished);
     /// Takes what the player types. Return accepts, unless the text has many lines, and escape declines.
+    /// Otherwise escape, the back key, makes the first of the card's back choices whose button shows.
     void Edit(const std::string& text, const KeyboardOptions& options);
     const std::string& EditedText() const { return editedText; }
 
@@ -64,6 +65,7 @@ private:
     bool Covered() const;
     void ReadTouches();
     void ReadKeys();
+    void ReadBackKey();
     void ShowEditedText();
     void Tick();
     void ShowCountdown();
@@ -73,6 +75,7 @@ private:
     Engine::Ref<Engine::TextGraphic> figure;
     Engine::Ref<Engine::RectTransform> progress;
     std::vector<Button> buttons;
+    std::vector<Choice> back;
     /// These change places when the countdown ends.
     Engine::Ref<Engine::SceneObject> whileCounting;
     Engine::Ref<Engine::SceneObject> whenFinished;
@@ -80,6 +83,7 @@ private:
     std::function<void(Choice)> onChosen;
     std::function<void()> onFinished;
     std::optional<Choice> pressed;
+    bool backPressed = false;
     float totalSeconds = 0;
     float secondsLeft = 0;
     std::optional<KeyboardOptions> editing;
