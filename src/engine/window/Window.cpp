@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/object/Errors.h"
+#include "engine/window/QuitSignals.h"
 
 namespace Engine {
 namespace {
@@ -63,7 +64,17 @@ Window::~Window() {
 }
 
 void Window::Open(const std::string& title, std::optional<WindowSize> size) {
+    // SDL's own handlers only set a flag for the next look at the events, which a wait that has just begun
+    // does not take until it times out.
+    const bool catchSignals = !SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE);
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     StartVideo();
+    if (catchSignals) {
+        signals = std::make_unique<QuitSignals>([] {
+            SDL_Event quit{.quit = {.type = SDL_QUIT}};
+            SDL_PushEvent(&quit);
+        });
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -83,6 +94,7 @@ void Window::Open(const std::string& title, std::optional<WindowSize> size) {
 }
 
 void Window::Close() {
+    signals.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -105,7 +117,7 @@ void Window::PollEvents(Input& input) {
 }
 
 void Window::WaitForEvents(Input& input) {
-    // A signal does not always end the wait, so it is given up now and then.
+    // A signal ends the wait at once, but it is given up now and then all the same, lest one be missed.
     constexpr int longestWaitMilliseconds = 500;
     SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
     PollEvents(input);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ union SDL_Event;
 
 namespace Engine {
 
+class QuitSignals;
+
 struct WindowSize {
     int width = 0;
     int height = 0;
@@ -19,7 +22,8 @@ struct WindowSize {
 };
 
 /// The desktop window and its OpenGL ES 3 context, which is current for as long as the window lives.
-/// SIGINT and SIGTERM count as closing it.
+/// SIGINT and SIGTERM count as closing it, unless SDL_NO_SIGNAL_HANDLERS is set, and end a wait for events at
+/// once.
 class Window {
 public:
     /// Without a size it is a 9:16 portrait fitted to the display. Throws NotSupportedError, with a line fit
@@ -56,6 +60,7 @@ private:
     std::vector<std::optional<std::int64_t>> fingers;  ///< The system's id of each finger that is down.
     bool minimised = false;
     bool closed = false;
+    std::unique_ptr<QuitSignals> signals;
 };
 
 }  // namespace Engine
