@@ -60,7 +60,7 @@ TEST_F(CardTest, TheRatePromptLeavesOutAnEmptyButton) {
     EXPECT_FALSE(prompt.OpenCard());
 }
 
-TEST_F(CardTest, TheBackKeyCancelsTheStoreAndClosesAVideoAsItsButtonDoesAtTheTime) {
+TEST_F(CardTest, TheBackKeyDoesWhatTheCardsCloseButtonDoesAtTheTime) {
     const Ref<Card> video = Open("video_card");
     video->CountDown(3, [] {});
     Gestures::TapKey(Engine::Key::Escape);
@@ -79,13 +79,17 @@ TEST_F(CardTest, TheBackKeyCancelsTheStoreAndClosesAVideoAsItsButtonDoesAtTheTim
     RunFrames(2);
     EXPECT_THAT(choices, ElementsAre(Choice::Decline));
 
-    // Where there is no back choice, as on an interstitial, the key does nothing.
-    choices.clear();
+    // An interstitial shows its close button from the start, and the rate prompt is put off.
     store->Close();
     video->Close();
-    Open("advert_card")->CountDown(3, [] {});
-    Gestures::TapKey(Engine::Key::Escape);
-    EXPECT_THAT(choices, testing::IsEmpty());
+    for (const auto& [name, closing] :
+         {std::pair{"advert_card", Choice::Decline}, {"rate_card", Choice::Other}}) {
+        choices.clear();
+        const Ref<Card> card = Open(name);
+        Gestures::TapKey(Engine::Key::Escape);
+        EXPECT_THAT(choices, ElementsAre(closing)) << name;
+        card->Close();
+    }
 }
 
 TEST_F(CardTest, ThePlatformsContentLoads) {
