@@ -196,5 +196,21 @@ TEST_F(ConsentTest, ADataRequestIsMailedOnceItHasANameAndAnAddress) {
     EXPECT_TRUE(Shown("Consent/Information"));
 }
 
+TEST_F(ConsentTest, TheBackKeyOnTheKeyboardCancelsTheTypingAndNothingBehindIt) {
+    Boot(Region::Gdpr);
+    Game().ShowGdprSettings();
+    Touch("Choices/Content/Information");
+    Touch("Information/Content/Delete");
+    Look("Request");
+    Touch("Request/Content/Name");
+    ASSERT_TRUE(RunUntil([] { return !!StandIns().keyboard.OpenCard(); }));
+    Engine::Gestures::TypeText("Ann");
+    Engine::Gestures::TapKey(Engine::Key::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(StandIns().keyboard.OpenCard());
+    EXPECT_TRUE(Shown("Consent/Request"));
+    EXPECT_FALSE(Shown("Consent/Information"));
+}
+
 }  // namespace
 }  // namespace Halvix::Template

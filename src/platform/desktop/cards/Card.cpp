@@ -87,7 +87,8 @@ void Card::Choose(Choice choice) {
 
 void Card::HandleFrame() {
     ReadTouches();
-    editing ? ReadKeys() : ReadBackKey();
+    if (editing) ReadKeys();
+    ReadBackKey();
     if (onFinished && Visible()) Tick();
 }
 
@@ -137,7 +138,13 @@ void Card::ReadBackKey() {
     if (!input.KeyUp(Key::Escape) || !std::exchange(backPressed, false) || Covered()) return;
     const auto shown =
         std::ranges::find_if(back, [&](Choice choice) { return ButtonFor(choice).face->ActiveAndEnabled(); });
-    if (shown != back.end()) Choose(*shown);
+    if (shown != back.end()) BeginRoutine(ChooseAtTheEndOfTheFrame(*shown));
+}
+
+Routine Card::ChooseAtTheEndOfTheFrame(Choice choice) {
+    // Until then the card still covers the game, whose own back buttons would otherwise hear the same key.
+    co_await EndOfFrame();
+    Choose(choice);
 }
 
 void Card::Edit(const std::string& text, const KeyboardOptions& options) {
@@ -148,7 +155,7 @@ void Card::Edit(const std::string& text, const KeyboardOptions& options) {
 
 void Card::ReadKeys() {
     for (const Keystroke& stroke : Service<Input>().Keystrokes()) {
-        if (stroke.key == Key::Escape) return Choose(Choice::Decline);
+        if (stroke.key == Key::Escape) continue;
         if (stroke.key == Key::Enter && !editing->multiline) return Choose(Choice::Accept);
         if (stroke.key == Key::Backspace)
             editedText.resize(Utf8::PreviousOffset(editedText, editedText.size()));

@@ -46,8 +46,7 @@ public:
 
     /// In unscaled seconds.
     void CountDown(float seconds, std::function<void()> onFinished);
-    /// Takes what the player types. Return accepts, unless the text has many lines, and escape declines.
-    /// Otherwise escape, the back key, makes the first of the card's back choices whose button shows.
+    /// Takes what the player types. Return accepts, unless the text has many lines.
     void Edit(const std::string& text, const KeyboardOptions& options);
     const std::string& EditedText() const { return editedText; }
 
@@ -65,7 +64,9 @@ private:
     bool Covered() const;
     void ReadTouches();
     void ReadKeys();
+    /// Escape, the back key, makes the first of the card's back choices whose button shows.
     void ReadBackKey();
+    Engine::Routine ChooseAtTheEndOfTheFrame(Choice choice);
     void ShowEditedText();
     void Tick();
     void ShowCountdown();
