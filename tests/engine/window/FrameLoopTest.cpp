@@ -48,21 +48,24 @@ TEST_F(FrameLoopTest, MinimisingPausesAndLosingFocusDoesNot) {
 TEST_F(FrameLoopTest, NoWaitOutlastsAFrameWhenTheClockStepsBackOrJumpsAhead) {
     using namespace std::chrono_literals;
     using Steady = std::chrono::steady_clock;
-    const std::map<int, double> steps{{3, -3600}, {6, -86400}, {9, 365 * 86400.0}, {12, -365 * 86400.0}};
+    // The small step first: a loop that waits a clock out then fails in seconds, and does not hang.
+    const std::map<int, double> steps{
+        {3, -5}, {6, -3600}, {9, -86400}, {12, 365 * 86400.0}, {15, -365 * 86400.0}};
+    // A frame is a sixtieth of a second; the margin is for a busy machine.
+    constexpr auto longestAllowed = 1s;
     Steady::time_point last = Steady::now();
     Steady::duration longest{};
     Steady::time_point quitAsked;
     Play([&](int frame) {
         longest = std::max(longest, Steady::now() - std::exchange(last, Steady::now()));
         if (const auto step = steps.find(frame); step != steps.end()) Service<Clock>().Advance(step->second);
-        if (frame == 15) {
+        if (frame == 18 || longest >= longestAllowed) {
             GetRuntime().RequestQuit();
             quitAsked = Steady::now();
         }
     });
-    // A frame is a sixtieth of a second; the margin is for a busy machine.
-    EXPECT_LT(longest, 1s);
-    EXPECT_LT(Steady::now() - quitAsked, 1s);
+    EXPECT_LT(longest, longestAllowed);
+    EXPECT_LT(Steady::now() - quitAsked, longestAllowed);
     EXPECT_TRUE(GetRuntime().Quitting());
 }
 
