@@ -80,6 +80,17 @@ TEST_F(ShotTest, EveryPathFellsExactlyItsPinsAtTheFastestSpeed) {
          [] { EXPECT_EQ(PartOf<PinRestoreController>(0)->StandingSet()->KnockedDownPins(), 10); });
 }
 
+// Whether the ball's edge meets a pin, or a falling pin the next, can turn on rounding that differs between
+// processors; a ball that meets no pin at all stands for the worst of that.
+TEST_F(ShotTest, EveryPathFellsExactlyItsPinsWhenTheBallMeetsNone) {
+    OpenEmpty();
+    ASSERT_TRUE(RunUntil([] { return PartOf<BallReturnController>(0)->AvailableBalls().size() == 2; }));
+    for (const Ref<Ball>& ball : PartOf<BallReturnController>(0)->AvailableBalls()) {
+        ball->GetComponentInChildren<Engine::BoxCollider>()->SetSize(Vector3::One() * 0.001f);
+    }
+    ExpectEveryPathToFellExactlyItsPins(false);
+}
+
 TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {
     SaveLanes(3);
     OpenEmpty();

@@ -1,6 +1,7 @@
 #include "game/balls/ShotController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/SmoothPath.h"
 #include "engine/format/Format.h"
@@ -21,6 +22,9 @@ constexpr float maxMean = 9;
 constexpr float deviation = 3;
 constexpr float maxLevelSpeed = 5;
 constexpr float maxBowlSpeed = 1.5f;
+// How far past a pin of its path the ball may be, in the deck's lengths, before the pin falls anyway: one
+// row.
+constexpr float fallBehind = 0.3f;
 
 }  // namespace
 
@@ -95,11 +99,43 @@ void ShotController::Shoot(const Ref<Ball>& ball, const ShotPath& path, int pinC
 
     ball->MoveUnder(myAlley->GetTransform());
     ball->Shoot(SpeedFactor() * speedBoostMultiplier, Bind(this, [this, ball, vipMultiplier] {
+                    if (!inMegaPinMode) FellStandingPins(*ball, std::numeric_limits<float>::infinity());
                     idleGameManager->BallReturnWasStarted(ball, LaneNumber());
                     // Read only now: with the mega set, the pins' reset has put in the real count.
                     idleGameManager->ProcessBowlingProduct(ball->currentValue, myAlley, LaneNumber(),
                                                            vipMultiplier);
                 }));
+    if (!inMegaPinMode) BeginRoutine(FellPinsPassed(ball));
+}
+
+// Whether the ball grazes a pin, or a falling pin reaches the next, hangs on the last bits of the physics'
+// sums, which differ from one processor to another; the count was drawn already, so the path's pins fall
+// whatever the bodies do. On most runs the ball or a neighbour has felled each of them long before.
+Routine ShotController::FellPinsPassed(Ref<Ball> ball) {
+    while (ball->Shooting() &&
+           FellStandingPins(
+               *ball, pinParent->InverseTransformPoint(ball->GetTransform()->Position()).z - fallBehind)) {
+        co_await NextFrame();
+    }
+}
+
+/// Knocks down each active pin that still stands behind that line of the deck, as the ball's trigger would
+/// have from beside it, and tells whether any stands yet.
+bool ShotController::FellStandingPins(const Ball& ball, float behind) {
+    const Vector3 trigger = pinParent->InverseTransformPoint(
+        ball.GetComponentInChildren<Engine::Collider>()->GetTransform()->Position());
+    bool standing = false;
+    for (const Ref<Pin>& pin : pins) {
+        if (!pin->active || pin->KnockedDown()) continue;
+        const Vector3 position = pin->GetTransform()->LocalPosition();
+        if (position.z < behind) {
+            pin->KnockDownPin(ball,
+                              pinParent->TransformPoint({trigger.x, trigger.y, position.z - fallBehind}));
+        } else {
+            standing = true;
+        }
+    }
+    return standing;
 }
 
 float ShotController::SpeedFactor() const {

@@ -43,6 +43,8 @@ public:
 private:
     void AssignShot(const Ref<Ball>& ball, int lane, int vipMultiplier);
     float SpeedFactor() const;
+    Routine FellPinsPassed(Ref<Ball> ball);
+    bool FellStandingPins(const Ball& ball, float behind);
     void RewardStarted(RewardedAd reward) { inGiantBallMode |= reward == RewardedAd::BigBalls; }
     void RewardFinished(RewardedAd reward) { inGiantBallMode &= reward != RewardedAd::BigBalls; }
     void OnSpeedBoostStarted() { speedBoostMultiplier = 2; }  // Whatever the boost's own factor.

@@ -36,10 +36,17 @@ void Pin::HandleTriggerBegan(const Ref<Engine::Collider>& other) {
 }
 
 void Pin::KnockDownPin(const Ref<Engine::Collider>& other) {
-    if (std::exchange(knockedDown, true)) return;
     const Ref<Ball> ball = other->GetComponentInParent<Ball>();
-    const float force = ball && ball->IsGiant() ? giantForce : 1;
-    const Vector3 from = other->GetTransform()->Position();
+    Knock(ball && ball->IsGiant(), other->GetTransform()->Position());
+}
+
+void Pin::KnockDownPin(const Ball& ball, Vector3 from) {
+    Knock(ball.IsGiant(), from);
+}
+
+void Pin::Knock(bool giant, Vector3 from) {
+    if (std::exchange(knockedDown, true)) return;
+    const float force = giant ? giantForce : 1;
     rb->SetKinematic(false);
     rb->AddImpulse((GetTransform()->Position() - from).Normalised() * (force * knockPower), from);
 }

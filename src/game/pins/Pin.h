@@ -12,6 +12,8 @@ class RigidBody;
 
 namespace Halvix::Bowling {
 
+class Ball;
+
 /// A pin. It stands rigid until it is touched while active, and only then tumbles.
 class Pin : public Engine::Component, public Engine::ContactListener {
 public:
@@ -23,6 +25,8 @@ public:
 
     bool KnockedDown() const { return knockedDown; }
     void KnockDownPin(const Ref<Engine::Collider>& other);
+    /// As a ball that was at `from` would.
+    void KnockDownPin(const Ball& ball, Vector3 from);
     /// Drags it along +z, once the scoop's pull line has reached it.
     void Collect(float speed, float pullPosition);
     /// Makes it rigid again, and no longer knocked down.
@@ -33,6 +37,8 @@ public:
     bool active = false;
 
 private:
+    void Knock(bool giant, Vector3 from);
+
     Ref<Engine::Material> defaultMat;
     Ref<Engine::Material> vipMat;
     Ref<Engine::ParticleSystem> vipSparkle;
