@@ -88,7 +88,7 @@ TEST_F(ShotTest, EveryPathFellsExactlyItsPinsWhenTheBallMeetsNone) {
     for (const Ref<Ball>& ball : PartOf<BallReturnController>(0)->AvailableBalls()) {
         ball->GetComponentInChildren<Engine::BoxCollider>()->SetSize(Vector3::One() * 0.001f);
     }
-    ExpectEveryPathToFellExactlyItsPins(false);
+    ExpectEveryPathToFellExactlyItsPins(true);
 }
 
 TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {

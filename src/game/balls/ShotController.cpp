@@ -126,7 +126,7 @@ bool ShotController::FellStandingPins(const Ball& ball, float behind) {
         ball.GetComponentInChildren<Engine::Collider>()->GetTransform()->Position());
     bool standing = false;
     for (const Ref<Pin>& pin : pins) {
-        if (!pin->active || pin->KnockedDown()) continue;
+        if (!pin->active || pin->KnockedDown() || !pin->ActiveAndEnabled()) continue;
         const Vector3 position = pin->GetTransform()->LocalPosition();
         if (position.z < behind) {
             pin->KnockDownPin(ball,

@@ -14,6 +14,8 @@ namespace {
 constexpr float basePullSpeed = 5;
 constexpr float knockPower = 3;
 constexpr float giantForce = 10;
+// Where on the pin a blow lands, in halves of its height above its middle.
+constexpr float shoulder = 0.6f;
 
 }  // namespace
 
@@ -44,11 +46,19 @@ void Pin::KnockDownPin(const Ball& ball, Vector3 from) {
     Knock(ball.IsGiant(), from);
 }
 
+// Pushed level, away from what struck it, at its shoulder, well above where its weight sits, so that it tips
+// over away from the blow. A push below its middle spun it back against the deck's grip, and whether it fell
+// or slid on upright came down to the physics' rounding.
 void Pin::Knock(bool giant, Vector3 from) {
     if (std::exchange(knockedDown, true)) return;
     const float force = giant ? giantForce : 1;
+    const Engine::Bounds bounds = rend->WorldBounds();
+    Vector3 away = bounds.centre - from;
+    away.y = 0;
+    if (away.SqrMagnitude() < 1e-6f) away = GetTransform()->Forward();
     rb->SetKinematic(false);
-    rb->AddImpulse((GetTransform()->Position() - from).Normalised() * (force * knockPower), from);
+    rb->AddImpulse(away.Normalised() * (force * knockPower),
+                   bounds.centre + Vector3::Up() * (bounds.extents.y * shoulder));
 }
 
 void Pin::Collect(float speed, float pullPosition) {
