@@ -64,19 +64,23 @@ Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
     return Clone(Service<Resources>().Load<SceneObject>(name));
 }
 
-void EngineTest::RunFrames(int count, double frameSeconds) {
+void EngineTest::RunFrames(int count) {
+    RunFrames(count, frameSeconds);
+}
+
+void EngineTest::RunFrames(int count, double seconds) {
     for (int i = 0; i < count; ++i) {
-        Service<Clock>().Advance(frameSeconds);
+        Service<Clock>().Advance(seconds);
         runtime->Frame();
     }
 }
 
 void EngineTest::RunSeconds(double seconds) {
-    RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+    RunFrames(static_cast<int>(std::lround(seconds / frameSeconds)));
 }
 
 bool EngineTest::RunUntil(FunctionRef<bool()> condition, double limitSeconds) {
-    for (double waited = 0; !condition(); waited += FrameSeconds) {
+    for (double waited = 0; !condition(); waited += frameSeconds) {
         if (waited >= limitSeconds) return false;
         RunFrames();
     }

@@ -43,7 +43,11 @@ protected:
     /// Loads the YAML of an object template and gives a clone of it in the active scene.
     Ref<SceneObject> Spawn(const std::string& yaml);
 
-    void RunFrames(int count = 1, double frameSeconds = FrameSeconds);
+    /// How long each frame lasts, for a test of what the frame rate may change.
+    double frameSeconds = FrameSeconds;
+    /// Frames of `frameSeconds`, as RunSeconds and RunUntil run them.
+    void RunFrames(int count = 1);
+    void RunFrames(int count, double seconds);
     void RunSeconds(double seconds);
     /// Runs frames until the condition holds; false when it has not after that many simulated seconds.
     [[nodiscard]] bool RunUntil(FunctionRef<bool()> condition, double limitSeconds = 10);
