@@ -12,6 +12,10 @@ namespace {
 
 /// The handler can reach nothing else. There is only one watch at a time.
 std::atomic<int> signalledEnd = -1;
+/// Handlers that may have read the end and not yet written to it, on any thread. The end is not closed
+/// under them, lest its number be reused by a file that the byte would then go to.
+std::atomic<int> handling = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler can touch only lock-free atomics");
 
 }  // namespace
 
@@ -32,6 +36,7 @@ QuitSignals::QuitSignals(std::function<void()> onSignal) : onSignal(std::move(on
 QuitSignals::~QuitSignals() {
     for (std::size_t i = 0; i < Caught.size(); ++i) sigaction(Caught[i], &previous[i], nullptr);
     signalledEnd = -1;
+    while (handling != 0) std::this_thread::yield();
     close(pipe[1]);  // The watcher reads the end of the pipe, and stops.
     watcher.join();
     close(pipe[0]);
@@ -39,8 +44,10 @@ QuitSignals::~QuitSignals() {
 
 void QuitSignals::Handle(int) {
     const int error = errno;
+    ++handling;
     const char signalled = 1;
     [[maybe_unused]] const ssize_t written = write(signalledEnd, &signalled, 1);
+    --handling;
     errno = error;
 }
 
