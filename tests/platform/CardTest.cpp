@@ -92,6 +92,15 @@ TEST_F(CardTest, TheBackKeyDoesWhatTheCardsCloseButtonDoesAtTheTime) {
     }
 }
 
+TEST_F(CardTest, OfTwoCardsAtOneOrderTheLastOpenedIsOnTopAndAloneHearsTheBackKey) {
+    const Ref<Card> store = Open("store_card");
+    const Ref<Card> prompt = Open("rate_card");
+    ASSERT_EQ(store->GetComponent<Engine::Canvas>()->SortingOrder(),
+              prompt->GetComponent<Engine::Canvas>()->SortingOrder());
+    Gestures::TapKey(Engine::Key::Escape);
+    EXPECT_THAT(choices, ElementsAre(Choice::Other));
+}
+
 TEST_F(CardTest, ThePlatformsContentLoads) {
     auto& resources = Engine::Service<Engine::Resources>();
     for (const std::string& path : resources.Paths()) {

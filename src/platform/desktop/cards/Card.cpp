@@ -48,6 +48,8 @@ Ref<Card> Card::Open(const std::string& templateName, std::function<void(Choice)
     const Ref<Card> card = Clone(original);
     Service<Scenes>().KeepAcrossLoads(card->GetSceneObject());
     card->onChosen = std::move(onChosen);
+    static std::uint64_t opened = 0;
+    card->openedAs = ++opened;
     return card;
 }
 
@@ -112,7 +114,9 @@ std::optional<Card::Choice> Card::ChoiceAt(Vector2 position) const {
 }
 
 bool Card::Covered() const {
-    const auto order = [](const Card& card) { return card.GetComponent<Canvas>()->SortingOrder(); };
+    const auto order = [](const Card& card) {
+        return std::pair(card.GetComponent<Canvas>()->SortingOrder(), card.openedAs);
+    };
     return std::ranges::any_of(Service<Scenes>().FindComponents<Card>(),
                                [&](const Ref<Card>& other) { return order(*other) > order(*this); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,6 +86,8 @@ private:
     std::function<void()> onFinished;
     std::optional<Choice> pressed;
     bool backPressed = false;
+    /// Of two cards at one sorting order, the one opened later is drawn over the other.
+    std::uint64_t openedAs = 0;
     float totalSeconds = 0;
     float secondsLeft = 0;
     std::optional<KeyboardOptions> editing;
