@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "engine/animation/SmoothPath.h"
 #include "engine/format/Format.h"
@@ -26,10 +25,6 @@ constexpr float maxBowlSpeed = 1.5f;
 // How far past a pin of its path the ball may be, in the deck's lengths, before the pin falls anyway: one
 // row.
 constexpr float fallBehind = 0.3f;
-// How often the struck pins are looked at, in seconds, and how much further over one must have gone between
-// looks, in the cosine of its tilt, to be falling still.
-constexpr float settleLook = 0.1f;
-constexpr float fallingTilt = 0.05f;
 
 }  // namespace
 
@@ -110,10 +105,7 @@ void ShotController::Shoot(const Ref<Ball>& ball, const ShotPath& path, int pinC
                     idleGameManager->ProcessBowlingProduct(ball->currentValue, myAlley, LaneNumber(),
                                                            vipMultiplier);
                 }));
-    if (!inMegaPinMode) {
-        BeginRoutine(FellPinsPassed(ball));
-        BeginRoutine(LayStruckPinsDown(ball));
-    }
+    if (!inMegaPinMode) BeginRoutine(FellPinsPassed(ball));
 }
 
 // Whether the ball grazes a pin, or a falling pin reaches the next, hangs on the last bits of the physics'
@@ -144,29 +136,6 @@ bool ShotController::FellStandingPins(const Ball& ball, float behind) {
         }
     }
     return standing;
-}
-
-// A struck pin can stop short of lying, leaning on a pin that stands or on a wall, or rock back up, and the
-// slightest difference in rounding or in the frame's length decides which; one that has stopped going over is
-// pushed again, the clearest way, until it lies. It stops when every struck pin lies, or once the scoop or
-// the reset has taken them.
-Routine ShotController::LayStruckPinsDown(Ref<Ball> ball) {
-    // How upright each pin stood at the last look; none while it stood unstruck.
-    std::vector<std::optional<float>> lastUpright(pins.size());
-    for (;;) {
-        bool unsettled = ball->Shooting();
-        for (std::size_t i = 0; i < pins.size(); ++i) {
-            Pin& pin = *pins[i];
-            const std::optional<float> last = std::exchange(
-                lastUpright[i],
-                pin.KnockedDown() ? std::optional(std::abs(pin.GetTransform()->Up().y)) : std::nullopt);
-            if (!pin.active || !pin.KnockedDown() || !pin.ActiveAndEnabled() || pin.Lying()) continue;
-            unsettled = true;
-            if (last && *lastUpright[i] > *last - fallingTilt) pin.TipOver();
-        }
-        if (!unsettled) break;
-        co_await Seconds(settleLook);
-    }
 }
 
 float ShotController::SpeedFactor() const {

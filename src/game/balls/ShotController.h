@@ -45,7 +45,6 @@ private:
     float SpeedFactor() const;
     Routine FellPinsPassed(Ref<Ball> ball);
     bool FellStandingPins(const Ball& ball, float behind);
-    Routine LayStruckPinsDown(Ref<Ball> ball);
     void RewardStarted(RewardedAd reward) { inGiantBallMode |= reward == RewardedAd::BigBalls; }
     void RewardFinished(RewardedAd reward) { inGiantBallMode &= reward != RewardedAd::BigBalls; }
     void OnSpeedBoostStarted() { speedBoostMultiplier = 2; }  // Whatever the boost's own factor.

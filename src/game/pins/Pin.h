@@ -27,11 +27,6 @@ public:
     void KnockDownPin(const Ref<Engine::Collider>& other);
     /// As a ball that was at `from` would.
     void KnockDownPin(const Ball& ball, Vector3 from);
-    /// Whether it has fallen onto its side, or further.
-    bool Lying() const;
-    /// Pushes a struck pin over again, more gently than a blow, the clearest way: for one that has stopped
-    /// falling before it lay down.
-    void TipOver();
     /// Drags it along +z, once the scoop's pull line has reached it.
     void Collect(float speed, float pullPosition);
     /// Makes it rigid again, and no longer knocked down.
@@ -43,9 +38,6 @@ public:
 
 private:
     void Knock(bool giant, Vector3 from);
-    Vector3 Middle() const;
-    Vector3 ClearestWay(Vector3 preferred, float within) const;
-    void Push(Vector3 way, float strength, float height);
 
     Ref<Engine::Material> defaultMat;
     Ref<Engine::Material> vipMat;
