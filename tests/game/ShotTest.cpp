@@ -91,6 +91,50 @@ TEST_F(ShotTest, EveryPathFellsExactlyItsPinsWhenTheBallMeetsNone) {
     ExpectEveryPathToFellExactlyItsPins(true);
 }
 
+// The frame rate changes where the ball is at each physics step, and so when and from where each pin is
+// struck and how it bounces; whatever it is, just the path's pins go down, each lies on the deck as the scoop
+// takes hold, and no other pin moves.
+class ShotAtFrameRateTest : public ShotTest, public testing::WithParamInterface<double> {};
+
+TEST_P(ShotAtFrameRateTest, EveryPathFellsExactlyItsPinsWhichLieWhenTheScoopTakesThem) {
+    frameSeconds = GetParam();
+    OpenEmpty();
+    for (const bool meetsNone : {false, true}) {
+        SCOPED_TRACE(meetsNone ? "a ball that meets no pin" : "the ball");
+        if (meetsNone) {
+            ASSERT_TRUE(
+                RunUntil([] { return PartOf<BallReturnController>(0)->AvailableBalls().size() == 2; }));
+            for (const Ref<Ball>& ball : PartOf<BallReturnController>(0)->AvailableBalls()) {
+                ball->GetComponentInChildren<Engine::BoxCollider>()->SetSize(Vector3::One() * 0.001f);
+            }
+        }
+        for (const Ref<ShotPath>& path : Paths(0)) {
+            SCOPED_TRACE(path->GetSceneObject()->Name());
+            Bowl(0, *path, [&] {
+                // The scoop makes every pin inert as it takes hold, and holds them where they are.
+                ASSERT_TRUE(RunUntil([] {
+                    return std::ranges::none_of(StandingPins(0), [](const auto& pin) { return pin->active; });
+                }));
+                for (std::size_t i = 0; i < StrikePins; ++i) {
+                    const Pin& pin = *At(StandingPins(0), i);
+                    EXPECT_EQ(pin.KnockedDown(), path->HitsPin(i)) << "pin " << i;
+                    if (path->HitsPin(i)) {
+                        EXPECT_TRUE(pin.Lying()) << "pin " << i << " leans " << pin.Tilt() << " degrees, "
+                                                 << pin.GetTransform()->Position().y << " up";
+                    } else {
+                        EXPECT_GT(pin.GetTransform()->Up().y, 0.999f) << "pin " << i << " moved";
+                    }
+                }
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ShotAtFrameRateTest,
+                         testing::Values(1.0 / 144, 1.0 / 60, 1.0 / 30, 0.1, 0.2), [](const auto& info) {
+                             return std::to_string(std::lround(1 / info.param)) + "fps";
+                         });
+
 TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {
     SaveLanes(3);
     OpenEmpty();

@@ -1,11 +1,14 @@
 #include "game/balls/ShotController.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/animation/SmoothPath.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
+#include "engine/object/Time.h"
 #include "game/RandomChoice.h"
 #include "game/balls/Ball.h"
 #include "game/lanes/Alley.h"
@@ -25,6 +28,12 @@ constexpr float maxBowlSpeed = 1.5f;
 // How far past a pin of its path the ball may be, in the deck's lengths, before the pin falls anyway: one
 // row.
 constexpr float fallBehind = 0.3f;
+// How often the struck pins are looked at, in seconds, and how much further over one must have gone between
+// looks, in degrees, to be going over still.
+constexpr float settleLook = 0.1f;
+constexpr float goingOver = 3;
+// How long a struck pin may take to go over by itself, in seconds of game time.
+constexpr double fallSeconds = 0.4;
 
 }  // namespace
 
@@ -105,17 +114,49 @@ void ShotController::Shoot(const Ref<Ball>& ball, const ShotPath& path, int pinC
                     idleGameManager->ProcessBowlingProduct(ball->currentValue, myAlley, LaneNumber(),
                                                            vipMultiplier);
                 }));
-    if (!inMegaPinMode) BeginRoutine(FellPinsPassed(ball));
+    if (!inMegaPinMode) BeginRoutine(WatchPins(ball));
 }
 
 // Whether the ball grazes a pin, or a falling pin reaches the next, hangs on the last bits of the physics'
-// sums, which differ from one processor to another; the count was drawn already, so the path's pins fall
-// whatever the bodies do. On most runs the ball or a neighbour has felled each of them long before.
-Routine ShotController::FellPinsPassed(Ref<Ball> ball) {
-    while (ball->Shooting() &&
-           FellStandingPins(
-               *ball, pinParent->InverseTransformPoint(ball->GetTransform()->Position()).z - fallBehind)) {
-        co_await NextFrame();
+// sums, which differ from one processor to another; the count was drawn already, so each frame while the ball
+// rolls the path's pins that it has passed fall whatever the bodies do. On most runs the ball or a neighbour
+// has felled each of them long before. A struck pin can also stop short of lying, propped on a neighbour that
+// fell across it or on a wall, or stood on its head by a bounce, and the slightest difference in rounding or
+// in the frame's length decides which; so every tenth of a second until the scoop takes them, one that has
+// stopped going over, or is slow to, is laid the rest of the way down.
+Routine ShotController::WatchPins(Ref<Ball> ball) {
+    const Engine::Time& time = Service<Engine::Time>();
+    struct Watch {
+        std::optional<double> struckAt;  ///< When it was first seen struck.
+        float lastTilt = 0;              ///< At the look before.
+    };
+    std::array<Watch, StrikePins> watches{};
+    bool felling = true;
+    bool struckInPlay = true;
+    for (double nextLook = time.GameTime() + settleLook;; co_await NextFrame()) {
+        felling =
+            felling && ball->Shooting() &&
+            FellStandingPins(
+                *ball, pinParent->InverseTransformPoint(ball->GetTransform()->Position()).z - fallBehind);
+        if (!felling && !struckInPlay && !ball->Shooting()) break;
+        if (time.GameTime() < nextLook) continue;
+        nextLook = time.GameTime() + settleLook;
+        struckInPlay = false;
+        for (std::size_t i = 0; i < std::min(pins.size(), watches.size()); ++i) {
+            Pin& pin = *pins[i];
+            if (!pin.active || !pin.KnockedDown() || !pin.ActiveAndEnabled()) continue;
+            // One that lies may yet be knocked up again by another.
+            struckInPlay = true;
+            Watch& watch = watches[i];
+            const float tilt = pin.Tilt();
+            const float lastTilt = std::exchange(watch.lastTilt, tilt);
+            if (!watch.struckAt) {
+                watch.struckAt = time.GameTime();
+            } else if (!pin.Lying() &&
+                       (tilt < lastTilt + goingOver || time.GameTime() - *watch.struckAt >= fallSeconds)) {
+                pin.LieDown();
+            }
+        }
     }
 }
 

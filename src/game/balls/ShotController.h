@@ -43,7 +43,7 @@ public:
 private:
     void AssignShot(const Ref<Ball>& ball, int lane, int vipMultiplier);
     float SpeedFactor() const;
-    Routine FellPinsPassed(Ref<Ball> ball);
+    Routine WatchPins(Ref<Ball> ball);
     bool FellStandingPins(const Ball& ball, float behind);
     void RewardStarted(RewardedAd reward) { inGiantBallMode |= reward == RewardedAd::BigBalls; }
     void RewardFinished(RewardedAd reward) { inGiantBallMode &= reward != RewardedAd::BigBalls; }

@@ -1,11 +1,15 @@
 #include "game/pins/Pin.h"
 
+#include <cmath>
+
 #include "engine/object/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/balls/Ball.h"
+#include "game/pins/PinSet.h"
 
 namespace Halvix::Bowling {
 
@@ -15,7 +19,33 @@ constexpr float basePullSpeed = 5;
 constexpr float knockPower = 3;
 constexpr float giantForce = 10;
 // Where on the pin a blow lands, in halves of its height above its middle.
-constexpr float shoulder = 0.6f;
+constexpr float shoulder = 0.3f;
+// The ways that a pin may be sent: every 15 degrees.
+constexpr int wayCount = 24;
+// How long a pin that stopped short of lying takes to go the rest of the way.
+constexpr float lieDownSeconds = 0.2f;
+
+/// On the deck's plane.
+Vector3 Level(Vector3 point) {
+    return {point.x, 0, point.z};
+}
+
+float Distance(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 along = to - from;
+    const float length = along.SqrMagnitude();
+    const float t = length > 0 ? Maths::Clamp01(Vector3::Dot(point - from, along) / length) : 0;
+    return (from + along * t - point).Magnitude();
+}
+
+/// Between two level segments.
+float Distance(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    const auto turn = [](Vector3 u, Vector3 v) { return u.x * v.z - u.z * v.x; };
+    if ((turn(b - a, c - a) > 0) != (turn(b - a, d - a) > 0) &&
+        (turn(d - c, a - c) > 0) != (turn(d - c, b - c) > 0)) {
+        return 0;
+    }
+    return std::min({Distance(a, c, d), Distance(b, c, d), Distance(c, a, b), Distance(d, a, b)});
+}
 
 }  // namespace
 
@@ -46,19 +76,125 @@ void Pin::KnockDownPin(const Ball& ball, Vector3 from) {
     Knock(ball.IsGiant(), from);
 }
 
-// Pushed level, away from what struck it, at its shoulder, well above where its weight sits, so that it tips
-// over away from the blow. A push below its middle spun it back against the deck's grip, and whether it fell
-// or slid on upright came down to the physics' rounding.
+// Pushed level, low on its shoulder, so that it tips over rather than spinning back against the deck's grip
+// or cartwheeling, either of which left whether it lay down to the physics' rounding. It goes the way nearest
+// to away from the blow in which it has room to lie: the pins stand closer than a pin's length, and one sent
+// at a pin that stands for the rest of the shot, or at a wall, stays leaning there.
 void Pin::Knock(bool giant, Vector3 from) {
     if (std::exchange(knockedDown, true)) return;
-    const float force = giant ? giantForce : 1;
     const Engine::Bounds bounds = rend->WorldBounds();
+    length = bounds.Size().y;
+    width = std::max(bounds.extents.x, bounds.extents.z);
+    footDepth = GetTransform()->Position().y - bounds.Min().y;
+    deckHeight = bounds.Min().y;
     Vector3 away = bounds.centre - from;
     away.y = 0;
-    if (away.SqrMagnitude() < 1e-6f) away = GetTransform()->Forward();
+    away = away.SqrMagnitude() > 1e-6f ? away.Normalised() : GetTransform()->Forward();
+    // The mega set's pins all go down, into each other, and none stands to lean on.
+    if (!GetComponentInParent<PinSet>()->AlwaysActive())
+        away = WayToLie(GetTransform()->Position(), away, false);
     rb->SetKinematic(false);
-    rb->AddImpulse(away.Normalised() * (force * knockPower),
+    rb->AddImpulse(away * ((giant ? giantForce : 1) * knockPower),
                    bounds.centre + Vector3::Up() * (bounds.extents.y * shoulder));
+}
+
+bool Pin::Lying() const {
+    const Vector3 up = GetTransform()->Up();
+    const float lowerEnd =
+        GetTransform()->Position().y + up.y * (up.y >= 0 ? -footDepth : length - footDepth);
+    return Tilt() > LyingTilt && lowerEnd < deckHeight + 2 * width;
+}
+
+float Pin::Tilt() const {
+    const Vector3 up = GetTransform()->Up();
+    return Vector3::Angle(Vector3::Up(), up.y >= 0 ? up : -up);
+}
+
+// Turned about its lower end, whichever that is, until it lies along the deck with that end where it was, as
+// a fall gathers speed.
+void Pin::LieDown() {
+    if (!knockedDown || descent) return;
+    const Ref<Transform> transform = GetTransform();
+    rb->SetKinematic(true);
+    const Vector3 up = transform->Up();
+    const float side = up.y >= 0 ? 1.0f : -1.0f;
+    Descent turn{.lowerEnd = up.y >= 0 ? -footDepth : length - footDepth, .from = transform->Rotation()};
+    turn.start = transform->Position() + up * turn.lowerEnd;
+    turn.end = {turn.start.x, deckHeight + width, turn.start.z};
+    turn.to = Quaternion::FromToRotation(up, WayToLie(turn.end, up * side, true) * side) * turn.from;
+    descent = turn;
+}
+
+void Pin::HandleFrame() {
+    if (!descent) return;
+    Descent& turn = *descent;
+    turn.seconds += Service<Engine::Time>().DeltaTime();
+    const float done = std::min(turn.seconds / lieDownSeconds, 1.0f);
+    const Quaternion rotation = Quaternion::Slerp(turn.from, turn.to, done * done);
+    const Ref<Transform> transform = GetTransform();
+    transform->SetRotation(rotation);
+    transform->SetPosition(Vector3::Lerp(turn.start, turn.end, done * done) -
+                           rotation * Vector3::Up() * turn.lowerEnd);
+    if (done >= 1) descent.reset();
+}
+
+/// The level way nearest to `preferred` in which it has room to lie from `foot`: within a right angle of it
+/// if any, clear of every pin that stands if any; or `preferred` itself when none has room. A pin laid down
+/// by hand would throw a fallen one that it came down on, so then those are in its way too.
+Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const {
+    foot = Level(foot);
+    preferred.y = 0;
+    preferred = preferred.SqrMagnitude() > 1e-6f ? preferred.Normalised() : GetTransform()->Forward();
+    const Vector3 side = Vector3::Cross(Vector3::Up(), preferred);
+    obstacles.clear();
+    for (const Ref<Pin>& other : GetComponentInParent<PinSet>()->Pins()) {
+        if (other.Get() == this || !other->ActiveAndEnabled()) continue;
+        const Ref<Transform> theirs = other->GetTransform();
+        if (!other->knockedDown) {
+            obstacles.push_back({Level(theirs->Position()), Level(theirs->Position()), !other->active});
+        } else if (aroundFallen) {
+            const Vector3 up = theirs->Up();
+            obstacles.push_back({Level(theirs->Position() - up * other->footDepth),
+                                 Level(theirs->Position() + up * (other->length - other->footDepth)), true});
+        }
+    }
+    struct Try {
+        int fromStep, toStep;
+        bool clearOfAll;
+    };
+    constexpr int right = wayCount / 4, half = wayCount / 2;
+    for (const Try& tried : {Try{0, right, true}, Try{0, right, false}, Try{right + 1, half, true},
+                             Try{right + 1, half, false}}) {
+        for (int step = tried.fromStep; step <= tried.toStep; ++step) {
+            for (const int hand : {1, -1}) {
+                if (hand < 0 && (step == 0 || step == half)) continue;
+                const float angle = static_cast<float>(hand * step) * 2 * Maths::Pi / wayCount;
+                const Vector3 way = preferred * std::cos(angle) + side * std::sin(angle);
+                const Vector3 head = foot + way * length;
+                const bool clearOfPins = std::ranges::none_of(obstacles, [&](const Obstacle& pin) {
+                    return (pin.stays || tried.clearOfAll) &&
+                           Distance(foot, head, pin.from, pin.to) < 2 * width;
+                });
+                if (clearOfPins && ClearOfWalls(foot, way)) return way;
+            }
+        }
+    }
+    return preferred;
+}
+
+/// Whether a ray at the height of its middle meets nothing solid but pins out to its length that way.
+bool Pin::ClearOfWalls(Vector3 foot, Vector3 way) const {
+    const Engine::Physics& physics = Service<Engine::Physics>();
+    Vector3 origin = foot + Vector3::Up() * (deckHeight + length / 2);
+    for (float left = length; left > 0;) {
+        const auto hit = physics.Raycast(Engine::Ray(origin, way), left);
+        if (!hit) break;
+        if (!hit->collider->IsTrigger() && !hit->collider->GetComponentInParent<Pin>()) return false;
+        const float past = hit->distance + 0.01f;
+        origin += way * past;
+        left -= past;
+    }
+    return true;
 }
 
 void Pin::Collect(float speed, float pullPosition) {
@@ -66,12 +202,14 @@ void Pin::Collect(float speed, float pullPosition) {
     Vector3 position = GetTransform()->Position();
     pulling |= pullPosition >= position.z + halfHeight;
     if (!pulling) return;
+    descent.reset();  // A pin still lying down goes as it is.
     position.z =
         std::max(position.z + basePullSpeed * speed * Service<Engine::Time>().DeltaTime(), pullPosition);
     GetTransform()->SetPosition(position);
 }
 
 void Pin::ClearPlay() {
+    descent.reset();
     rb->SetKinematic(true);
     pulling = false;
     knockedDown = false;

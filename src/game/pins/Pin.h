@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Vocabulary.h"
 #include "engine/physics/Collider.h"
 
@@ -20,6 +22,7 @@ public:
     static void Describe(Engine::Type<Pin>& type);
 
     void HandleCreated() override;
+    void HandleFrame() override;
     void HandleTriggerBegan(const Ref<Engine::Collider>& other) override;
     void HandleCollisionBegan(const Ref<Engine::Collider>& other) override { HandleTriggerBegan(other); }
 
@@ -27,6 +30,14 @@ public:
     void KnockDownPin(const Ref<Engine::Collider>& other);
     /// As a ball that was at `from` would.
     void KnockDownPin(const Ball& ball, Vector3 from);
+    /// How far it leans from standing on either end, in degrees.
+    float Tilt() const;
+    /// Whether a struck pin has gone more than LyingTilt over with an end on the deck.
+    bool Lying() const;
+    static constexpr float LyingTilt = 45;
+    /// Lays a struck pin that has stopped going over before it lay the rest of the way down, the way it leans
+    /// if it has room to lie there.
+    void LieDown();
     /// Drags it along +z, once the scoop's pull line has reached it.
     void Collect(float speed, float pullPosition);
     /// Makes it rigid again, and no longer knocked down.
@@ -38,6 +49,8 @@ public:
 
 private:
     void Knock(bool giant, Vector3 from);
+    Vector3 WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const;
+    bool ClearOfWalls(Vector3 foot, Vector3 way) const;
 
     Ref<Engine::Material> defaultMat;
     Ref<Engine::Material> vipMat;
@@ -46,6 +59,28 @@ private:
     Ref<Engine::RigidBody> rb;
     Ref<Engine::MeshRenderer> rend;
     float halfHeight = 0;
+    /// As it was struck, standing: its height, half its width, how far its origin is above its foot, and the
+    /// height of the deck.
+    float length = 0;
+    float width = 0;
+    float footDepth = 0;
+    float deckHeight = 0;
+    /// A lying down under way: about the lower end, at that distance along its axis from its origin, from the
+    /// start's pose to the end's.
+    struct Descent {
+        float lowerEnd = 0;
+        Vector3 start, end;
+        Quaternion from, to;
+        float seconds = 0;
+    };
+    std::optional<Descent> descent;
+    /// The other pins as it finds a way to lie, level with the deck: from foot to head, one point for a pin
+    /// that stands, and whether it stays for the rest of the shot. Kept to spare allocating at every blow.
+    struct Obstacle {
+        Vector3 from, to;
+        bool stays = false;
+    };
+    mutable std::vector<Obstacle> obstacles;
     bool knockedDown = false;
     bool pulling = false;
 };

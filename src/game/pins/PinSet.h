@@ -20,6 +20,8 @@ public:
     /// Empty until the set has been active.
     const std::vector<Ref<Pin>>& Pins() const { return pins; }
     int KnockedDownPins() const;
+    /// Whether every pin may fall at every shot, as in the mega set.
+    bool AlwaysActive() const { return alwaysActive; }
 
     /// Stands the pins up under the floor, and raises them.
     void Reset();

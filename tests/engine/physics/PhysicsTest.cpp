@@ -152,5 +152,44 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderOnTheirLayers) {
     EXPECT_NEAR(ball->GetComponent<Collider>()->WorldBounds().Min().x, 0.1f, 0.001f);
 }
 
+// A ray is first tried against the box around each shape, so the cases at that box's edges and along its
+// axes.
+TEST_F(PhysicsTest, RaysMeetATurnedCrateJustWhereItIs) {
+    // Turned half a right angle about y, it is a diamond from above: |x| + |z| <= its corner's distance,
+    // inside a box that reaches out to that distance along x and z.
+    Spawn(
+        "{name: Crate, position: [0, 5, 0], rotation: [0, 45, 0], components: [BoxCollider: {size: [2, 2, "
+        "2]}]}");
+    const Physics& physics = Service<Physics>();
+    const float corner = std::sqrt(2.0f);
+    struct Case {
+        const char* what;
+        Ray ray;
+        float reach;
+        std::optional<float> distance;
+    };
+    const Case cases[] = {
+        {"along x at its middle", {{-5, 5, 0}, Vector3::Right()}, 99, 5 - corner},
+        {"along x near its far corner", {{-5, 5, 1.3f}, Vector3::Right()}, 99, 5 - (corner - 1.3f)},
+        {"along x past its box", {{-5, 5, 1.5f}, Vector3::Right()}, 99, std::nullopt},
+        {"down through its box beside it", {{1, 10, 1}, Vector3::Down()}, 99, std::nullopt},
+        {"down through it", {{0, 10, 0}, Vector3::Down()}, 99, 4},
+        {"slanting through it", {{-5, 0, 0}, {1, 1, 0}}, 99, 4 * corner},
+        {"slanting under it", {{-5, 0, 0}, {1, 0.5f, 0}}, 99, std::nullopt},
+        {"ending short of it", {{-5, 5, 0}, Vector3::Right()}, 3, std::nullopt},
+        {"away from it", {{-5, 5, 0}, Vector3::Left()}, 99, std::nullopt},
+        {"from inside it", {{0, 5, 0}, Vector3::Right()}, 99, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const auto hit = physics.Raycast(test.ray, test.reach, LayerMask::Only(0));
+        const auto crate =
+            hit && hit->collider->Name() == "Crate" ? std::optional(hit->distance) : std::nullopt;
+        ASSERT_EQ(crate.has_value(), test.distance.has_value()) << test.what;
+        if (crate) {
+            EXPECT_NEAR(*crate, *test.distance, 0.01f) << test.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

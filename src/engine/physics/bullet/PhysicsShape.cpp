@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/bullet/Conversions.h"
 
@@ -88,6 +89,22 @@ std::optional<PhysicsShape::RayContact> PhysicsShape::Raycast(const BodyPose& po
     const btTransform frame = ToBullet(pose, centre);
     btVector3 middle;
     float reach = 0;
+    // A ray that misses the box around the shape cannot meet the shape, and most rays miss most shapes so.
+    btVector3 low, high;
+    native->getAabb(frame, low, high);
+    float enter = 0, leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = origin[axis], step = direction[axis];
+        if (std::abs(step) < 1e-9f) {
+            if (start < low[axis] || start > high[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (low[axis] - start) / step, far = (high[axis] - start) / step;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return std::nullopt;
+    }
     native->getBoundingSphere(middle, reach);
     const float length = std::min(maxDistance, frame(middle).distance(ToBullet(origin)) + reach);
 
