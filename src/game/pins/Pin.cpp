@@ -102,7 +102,7 @@ bool Pin::Lying() const {
     const Vector3 up = GetTransform()->Up();
     const float lowerEnd =
         GetTransform()->Position().y + up.y * (up.y >= 0 ? -footDepth : length - footDepth);
-    return Tilt() > LyingTilt && lowerEnd < deckHeight + 2 * width;
+    return Tilt() > LyingTilt && lowerEnd < deckHeight + 4 * width;
 }
 
 float Pin::Tilt() const {

@@ -32,9 +32,10 @@ public:
     void KnockDownPin(const Ball& ball, Vector3 from);
     /// How far it leans from standing on either end, in degrees.
     float Tilt() const;
-    /// Whether a struck pin has gone more than LyingTilt over with an end on the deck.
+    /// Whether a struck pin has gone more than LyingTilt over, with an end on the deck or on a pin lying
+    /// there.
     bool Lying() const;
-    static constexpr float LyingTilt = 45;
+    static constexpr float LyingTilt = 40;
     /// Lays a struck pin that has stopped going over before it lay the rest of the way down, the way it leans
     /// if it has room to lie there.
     void LieDown();
