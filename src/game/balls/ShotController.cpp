@@ -144,10 +144,11 @@ Routine ShotController::WatchPins(Ref<Ball> ball) {
         struckInPlay = false;
         for (std::size_t i = 0; i < std::min(pins.size(), watches.size()); ++i) {
             Pin& pin = *pins[i];
+            Watch& watch = watches[i];
+            if (!pin.KnockedDown()) watch = {};
             if (!pin.active || !pin.KnockedDown() || !pin.ActiveAndEnabled()) continue;
             // One that lies may yet be knocked up again by another.
             struckInPlay = true;
-            Watch& watch = watches[i];
             const float tilt = pin.Tilt();
             const float lastTilt = std::exchange(watch.lastTilt, tilt);
             if (!watch.struckAt) {

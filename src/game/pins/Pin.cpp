@@ -61,6 +61,28 @@ void Pin::HandleCreated() {
     rend = GetComponentInChildren<Engine::MeshRenderer>();
     vipSparkle->Stop();
     halfHeight = rend->WorldBounds().extents.y;
+    // What rests on the deck is its body. The big-balls reward scales the pins at any moment, so these are
+    // for a scale of one.
+    const Engine::Bounds bounds = GetComponent<Engine::Collider>()->WorldBounds();
+    const float scale = GetTransform()->WorldScale().y;
+    unit = {.length = bounds.Size().y / scale,
+            .width = std::max(bounds.extents.x, bounds.extents.z) / scale,
+            .footDepth = (GetTransform()->Position().y - bounds.Min().y) / scale};
+}
+
+Pin::Measures Pin::Measured() const {
+    const float scale = GetTransform()->WorldScale().y;
+    return {.length = unit.length * scale, .width = unit.width * scale, .footDepth = unit.footDepth * scale};
+}
+
+float Pin::DeckHeight() const {
+    return GetComponentInParent<PinSet>()->GetTransform()->Position().y;
+}
+
+std::pair<Vector3, Vector3> Pin::Ends(Vector3 position, Quaternion rotation) const {
+    const Measures size = Measured();
+    const Vector3 up = rotation * Vector3::Up();
+    return {position - up * size.footDepth, position + up * (size.length - size.footDepth)};
 }
 
 void Pin::HandleTriggerBegan(const Ref<Engine::Collider>& other) {
@@ -83,10 +105,6 @@ void Pin::KnockDownPin(const Ball& ball, Vector3 from) {
 void Pin::Knock(bool giant, Vector3 from) {
     if (std::exchange(knockedDown, true)) return;
     const Engine::Bounds bounds = rend->WorldBounds();
-    length = bounds.Size().y;
-    width = std::max(bounds.extents.x, bounds.extents.z);
-    footDepth = GetTransform()->Position().y - bounds.Min().y;
-    deckHeight = bounds.Min().y;
     Vector3 away = bounds.centre - from;
     away.y = 0;
     away = away.SqrMagnitude() > 1e-6f ? away.Normalised() : GetTransform()->Forward();
@@ -99,10 +117,9 @@ void Pin::Knock(bool giant, Vector3 from) {
 }
 
 bool Pin::Lying() const {
-    const Vector3 up = GetTransform()->Up();
-    const float lowerEnd =
-        GetTransform()->Position().y + up.y * (up.y >= 0 ? -footDepth : length - footDepth);
-    return Tilt() > LyingTilt && lowerEnd < deckHeight + 4 * width;
+    if (!knockedDown) return false;
+    const auto [foot, head] = Ends(GetTransform()->Position(), GetTransform()->Rotation());
+    return Tilt() > LyingTilt && std::min(foot.y, head.y) < DeckHeight() + 4 * Measured().width;
 }
 
 float Pin::Tilt() const {
@@ -116,20 +133,25 @@ void Pin::LieDown() {
     if (!knockedDown || descent) return;
     const Ref<Transform> transform = GetTransform();
     rb->SetKinematic(true);
+    const Measures size = Measured();
     const Vector3 up = transform->Up();
     const float side = up.y >= 0 ? 1.0f : -1.0f;
-    Descent turn{.lowerEnd = up.y >= 0 ? -footDepth : length - footDepth, .from = transform->Rotation()};
+    Descent turn{.lowerEnd = up.y >= 0 ? -size.footDepth : size.length - size.footDepth,
+                 .from = transform->Rotation()};
     turn.start = transform->Position() + up * turn.lowerEnd;
-    turn.end = {turn.start.x, deckHeight + width, turn.start.z};
+    turn.end = {turn.start.x, DeckHeight() + size.width, turn.start.z};
     turn.to = Quaternion::FromToRotation(up, WayToLie(turn.end, up * side, true) * side) * turn.from;
     descent = turn;
 }
 
 void Pin::HandleFrame() {
     if (!descent) return;
-    Descent& turn = *descent;
-    turn.seconds += Service<Engine::Time>().DeltaTime();
-    const float done = std::min(turn.seconds / lieDownSeconds, 1.0f);
+    descent->seconds += Service<Engine::Time>().DeltaTime();
+    TurnDown(std::min(descent->seconds / lieDownSeconds, 1.0f));
+}
+
+void Pin::TurnDown(float done) {
+    const Descent& turn = *descent;
     const Quaternion rotation = Quaternion::Slerp(turn.from, turn.to, done * done);
     const Ref<Transform> transform = GetTransform();
     transform->SetRotation(rotation);
@@ -146,6 +168,7 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
     preferred.y = 0;
     preferred = preferred.SqrMagnitude() > 1e-6f ? preferred.Normalised() : GetTransform()->Forward();
     const Vector3 side = Vector3::Cross(Vector3::Up(), preferred);
+    const Measures size = Measured();
     obstacles.clear();
     for (const Ref<Pin>& other : GetComponentInParent<PinSet>()->Pins()) {
         if (other.Get() == this || !other->ActiveAndEnabled()) continue;
@@ -153,9 +176,13 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
         if (!other->knockedDown) {
             obstacles.push_back({Level(theirs->Position()), Level(theirs->Position()), !other->active});
         } else if (aroundFallen) {
-            const Vector3 up = theirs->Up();
-            obstacles.push_back({Level(theirs->Position() - up * other->footDepth),
-                                 Level(theirs->Position() + up * (other->length - other->footDepth)), true});
+            // One that is being laid down is in the way where it will lie.
+            const Quaternion rotation = other->descent ? other->descent->to : theirs->Rotation();
+            const Vector3 position =
+                other->descent ? other->descent->end - rotation * Vector3::Up() * other->descent->lowerEnd
+                               : theirs->Position();
+            const auto [foot, head] = other->Ends(position, rotation);
+            obstacles.push_back({Level(foot), Level(head), true});
         }
     }
     struct Try {
@@ -170,10 +197,10 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
                 if (hand < 0 && (step == 0 || step == half)) continue;
                 const float angle = static_cast<float>(hand * step) * 2 * Maths::Pi / wayCount;
                 const Vector3 way = preferred * std::cos(angle) + side * std::sin(angle);
-                const Vector3 head = foot + way * length;
+                const Vector3 head = foot + way * size.length;
                 const bool clearOfPins = std::ranges::none_of(obstacles, [&](const Obstacle& pin) {
                     return (pin.stays || tried.clearOfAll) &&
-                           Distance(foot, head, pin.from, pin.to) < 2 * width;
+                           Distance(foot, head, pin.from, pin.to) < 2 * size.width;
                 });
                 if (clearOfPins && ClearOfWalls(foot, way)) return way;
             }
@@ -185,7 +212,8 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
 /// Whether a ray at the height of its middle meets nothing solid but pins out to its length that way.
 bool Pin::ClearOfWalls(Vector3 foot, Vector3 way) const {
     const Engine::Physics& physics = Service<Engine::Physics>();
-    Vector3 origin = foot + Vector3::Up() * (deckHeight + length / 2);
+    const float length = Measured().length;
+    Vector3 origin = foot + Vector3::Up() * (DeckHeight() + length / 2);
     for (float left = length; left > 0;) {
         const auto hit = physics.Raycast(Engine::Ray(origin, way), left);
         if (!hit) break;
@@ -197,12 +225,18 @@ bool Pin::ClearOfWalls(Vector3 foot, Vector3 way) const {
     return true;
 }
 
+// The scoop takes a struck pin lying: one that does not lie yet is laid down as it waits for the bar, and at
+// once if the bar already has it.
 void Pin::Collect(float speed, float pullPosition) {
     rb->SetKinematic(true);
+    if (!Lying()) LieDown();
     Vector3 position = GetTransform()->Position();
     pulling |= pullPosition >= position.z + halfHeight;
     if (!pulling) return;
-    descent.reset();  // A pin still lying down goes as it is.
+    if (descent) {
+        TurnDown(1);
+        position = GetTransform()->Position();
+    }
     position.z =
         std::max(position.z + basePullSpeed * speed * Service<Engine::Time>().DeltaTime(), pullPosition);
     GetTransform()->SetPosition(position);

@@ -50,6 +50,15 @@ public:
 
 private:
     void Knock(bool giant, Vector3 from);
+    /// Its body's height, half its width, and how far its origin is above its foot, at its scale now.
+    struct Measures {
+        float length = 0, width = 0, footDepth = 0;
+    };
+    Measures Measured() const;
+    float DeckHeight() const;
+    /// Its foot and its head in that pose.
+    std::pair<Vector3, Vector3> Ends(Vector3 position, Quaternion rotation) const;
+    void TurnDown(float done);
     Vector3 WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const;
     bool ClearOfWalls(Vector3 foot, Vector3 way) const;
 
@@ -60,12 +69,7 @@ private:
     Ref<Engine::RigidBody> rb;
     Ref<Engine::MeshRenderer> rend;
     float halfHeight = 0;
-    /// As it was struck, standing: its height, half its width, how far its origin is above its foot, and the
-    /// height of the deck.
-    float length = 0;
-    float width = 0;
-    float footDepth = 0;
-    float deckHeight = 0;
+    Measures unit;  ///< At a scale of one.
     /// A lying down under way: about the lower end, at that distance along its axis from its origin, from the
     /// start's pose to the end's.
     struct Descent {
