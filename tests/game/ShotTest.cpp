@@ -68,8 +68,8 @@ protected:
     }
 
     /// From the shot's end until the first lane's set stands again: just the path's pins are down as the
-    /// scoop takes hold, the others never moved, and each struck pin lies when the bar drags it away or the
-    /// set is reset, with its origin no lower than `lowest` over the deck, in the pin's own units.
+    /// scoop takes hold, the others never moved, and each struck pin lies, not pushed into the deck, when the
+    /// bar drags it away or the set is reset.
     void ExpectTheStruckPinsToLie(const ShotPath& path) {
         const auto& pins = StandingPins(0);
         ASSERT_TRUE(RunUntil(
@@ -94,7 +94,7 @@ protected:
                 const Ref<Transform> transform = At(pins, i)->GetTransform();
                 const Vector3 up = transform->Up();
                 last[i] = {At(pins, i)->Lying(), Vector3::Angle(Vector3::Up(), up.y >= 0 ? up : -up),
-                           transform->Position().y - deck};
+                           (transform->Position().y - deck) / transform->WorldScale().y};
             }
             return false;
         }));
@@ -102,7 +102,7 @@ protected:
             if (!path.HitsPin(i)) continue;
             EXPECT_TRUE(last[i].lying)
                 << "pin " << i << " leans " << last[i].tilt << " degrees, " << last[i].height << " up";
-            EXPECT_GT(last[i].tilt, 40) << "pin " << i;
+            EXPECT_GT(last[i].height, 0.04f) << "pin " << i << " is pushed into the deck";
         }
     }
 };
@@ -137,22 +137,24 @@ TEST_F(ShotTest, EveryPathFellsExactlyItsPinsAtTheFastestSpeed) {
 // The big balls' reward makes the pins bigger, or smaller again, whenever it starts or ends.
 TEST_F(ShotTest, StruckPinsLieOnTheDeckWhenThePinsChangeSizeAsTheyFall) {
     OpenEmpty();
-    for (const bool giant : {true, false}) {
-        SCOPED_TRACE(giant ? "bigger" : "smaller");
+    const auto resize = [&](bool bigger) {
+        if (bigger) {
+            Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
+        } else {
+            Game()->BowlingRewardHasFinished(RewardedAd::BigBalls);
+        }
+    };
+    // Each shot starts at one size and changes to the other as it ends.
+    for (const bool bigger : {true, false}) {
+        SCOPED_TRACE(bigger ? "bigger" : "smaller");
         for (const Ref<ShotPath>& path : Paths(0)) {
             SCOPED_TRACE(path->GetSceneObject()->Name());
+            resize(!bigger);
             Bowl(0, *path, [&] {
-                if (giant) {
-                    Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
-                } else {
-                    Game()->BowlingRewardHasFinished(RewardedAd::BigBalls);
-                }
+                resize(bigger);
                 ExpectTheStruckPinsToLie(*path);
-                if (giant) Game()->BowlingRewardHasFinished(RewardedAd::BigBalls);
-                if (!giant) Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
             });
         }
-        if (giant) Game()->BowlingRewardHasStarted(RewardedAd::BigBalls);
     }
 }
 

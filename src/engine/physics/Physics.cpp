@@ -118,12 +118,17 @@ void Physics::Present() {
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers) const {
+    return Raycast(ray, maxDistance, layers, [](const Collider&) { return true; });
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                                           FunctionRef<bool(const Collider&)> meets) const {
     std::optional<RaycastHit> nearest;
     for (const auto& [number, collider] : colliders) {
         if (!layers.Contains(collider->GetSceneObject()->Layer())) continue;
         const auto contact =
             collider->Shape()->Raycast(collider->Pose(), ray.origin, ray.direction, maxDistance);
-        if (!contact) continue;
+        if (!contact || !meets(*collider)) continue;
         nearest = RaycastHit{collider, ray.GetPoint(contact->distance), contact->normal, contact->distance};
         maxDistance = contact->distance;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/maths/Ray.h"
+#include "engine/object/FunctionRef.h"
 #include "engine/scene/Layers.h"
 
 namespace Engine {
@@ -35,6 +36,9 @@ public:
     /// in.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Maths::Infinity,
                                       LayerMask layers = {}) const;
+    /// The nearest of those that `meets` accepts; it is asked only of colliders that the ray reaches.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                                      FunctionRef<bool(const Collider&)> meets) const;
 
 private:
     friend class Collider;

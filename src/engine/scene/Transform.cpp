@@ -141,7 +141,8 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    LocalToWorld();
+    return rotation;
 }
 
 void Transform::SetRotation(Quaternion value) {
@@ -155,7 +156,11 @@ Vector3 Transform::WorldScale() const {
 const Matrix4& Transform::LocalToWorld() const {
     if (poseStale) {
         localToWorld = Matrix4::Compose(localPosition, localRotation, localScale);
-        if (parent) localToWorld = parent->LocalToWorld() * localToWorld;
+        rotation = localRotation;
+        if (parent) {
+            localToWorld = parent->LocalToWorld() * localToWorld;
+            rotation = parent->Rotation() * localRotation;
+        }
         poseStale = false;
         ++poseVersion;
     }

@@ -89,6 +89,7 @@ private:
     Vector3 localScale = Vector3::One();
     std::optional<Vector3> localEulerAngles = Vector3();
     mutable Matrix4 localToWorld;
+    mutable Quaternion rotation;  ///< In the world, with localToWorld.
     mutable std::uint32_t poseVersion = 0;
     mutable bool poseStale = true;
 };

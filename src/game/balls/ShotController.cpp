@@ -123,7 +123,7 @@ void ShotController::Shoot(const Ref<Ball>& ball, const ShotPath& path, int pinC
 // has felled each of them long before. A struck pin can also stop short of lying, propped on a neighbour that
 // fell across it or on a wall, or stood on its head by a bounce, and the slightest difference in rounding or
 // in the frame's length decides which; so every tenth of a second until the scoop takes them, one that has
-// stopped going over, or is slow to, is laid the rest of the way down.
+// stopped going over, or is slow to, is laid the rest of the way down, once it is out of the air.
 Routine ShotController::WatchPins(Ref<Ball> ball) {
     const Engine::Time& time = Service<Engine::Time>();
     struct Watch {
@@ -153,7 +153,7 @@ Routine ShotController::WatchPins(Ref<Ball> ball) {
             const float lastTilt = std::exchange(watch.lastTilt, tilt);
             if (!watch.struckAt) {
                 watch.struckAt = time.GameTime();
-            } else if (!pin.Lying() &&
+            } else if (!pin.Lying() && !pin.Aloft() &&
                        (tilt < lastTilt + goingOver || time.GameTime() - *watch.struckAt >= fallSeconds)) {
                 pin.LieDown();
             }

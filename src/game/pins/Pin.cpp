@@ -118,8 +118,31 @@ void Pin::Knock(bool giant, Vector3 from) {
 
 bool Pin::Lying() const {
     if (!knockedDown) return false;
-    const auto [foot, head] = Ends(GetTransform()->Position(), GetTransform()->Rotation());
-    return Tilt() > LyingTilt && std::min(foot.y, head.y) < DeckHeight() + 4 * Measured().width;
+    const float lowest = LowestEnd() - DeckHeight(), width = Measured().width;
+    return Tilt() > LyingTilt && lowest > width / 2 && lowest < 4 * width;
+}
+
+bool Pin::Aloft() const {
+    return knockedDown && LowestEnd() - DeckHeight() >= 4 * Measured().width;
+}
+
+// Where its body ends are rounded, the lower of their middles, which is its half-width over whatever it rests
+// on.
+float Pin::LowestEnd() const {
+    const Ref<Transform> transform = GetTransform();
+    const auto [foot, head] = Ends(transform->Position(), transform->Rotation());
+    const float inset = Measured().width * std::abs(transform->Up().y);
+    return std::min(foot.y, head.y) + inset;
+}
+
+void Pin::SetSize(float size) {
+    // A pin laid down is rigid, and would grow into the deck or shrink off it about its origin.
+    const bool laid = knockedDown && !descent && !pulling && rb->IsKinematic() && Lying();
+    const float before = LowestEnd() - DeckHeight() - Measured().width;
+    GetTransform()->SetLocalScale(Vector3::One() * size);
+    if (!laid || std::abs(before) > Measured().width) return;
+    const float drop = LowestEnd() - DeckHeight() - Measured().width;
+    GetTransform()->SetPosition(GetTransform()->Position() - Vector3::Up() * drop);
 }
 
 float Pin::Tilt() const {
@@ -139,7 +162,9 @@ void Pin::LieDown() {
     Descent turn{.lowerEnd = up.y >= 0 ? -size.footDepth : size.length - size.footDepth,
                  .from = transform->Rotation()};
     turn.start = transform->Position() + up * turn.lowerEnd;
-    turn.end = {turn.start.x, DeckHeight() + size.width, turn.start.z};
+    // On the pin that it rests on, if it does, so as not to press that into the deck.
+    const float onDeck = DeckHeight() + size.width;
+    turn.end = {turn.start.x, Aloft() ? onDeck : std::max(turn.start.y, onDeck), turn.start.z};
     turn.to = Quaternion::FromToRotation(up, WayToLie(turn.end, up * side, true) * side) * turn.from;
     descent = turn;
 }
@@ -169,6 +194,7 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
     preferred = preferred.SqrMagnitude() > 1e-6f ? preferred.Normalised() : GetTransform()->Forward();
     const Vector3 side = Vector3::Cross(Vector3::Up(), preferred);
     const Measures size = Measured();
+    const float deck = DeckHeight();
     obstacles.clear();
     for (const Ref<Pin>& other : GetComponentInParent<PinSet>()->Pins()) {
         if (other.Get() == this || !other->ActiveAndEnabled()) continue;
@@ -202,7 +228,7 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
                     return (pin.stays || tried.clearOfAll) &&
                            Distance(foot, head, pin.from, pin.to) < 2 * size.width;
                 });
-                if (clearOfPins && ClearOfWalls(foot, way)) return way;
+                if (clearOfPins && ClearOfWalls(foot, way, size.length, deck)) return way;
             }
         }
     }
@@ -210,26 +236,19 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
 }
 
 /// Whether a ray at the height of its middle meets nothing solid but pins out to its length that way.
-bool Pin::ClearOfWalls(Vector3 foot, Vector3 way) const {
-    const Engine::Physics& physics = Service<Engine::Physics>();
-    const float length = Measured().length;
-    Vector3 origin = foot + Vector3::Up() * (DeckHeight() + length / 2);
-    for (float left = length; left > 0;) {
-        const auto hit = physics.Raycast(Engine::Ray(origin, way), left);
-        if (!hit) break;
-        if (!hit->collider->IsTrigger() && !hit->collider->GetComponentInParent<Pin>()) return false;
-        const float past = hit->distance + 0.01f;
-        origin += way * past;
-        left -= past;
-    }
-    return true;
+bool Pin::ClearOfWalls(Vector3 foot, Vector3 way, float length, float deck) const {
+    return !Service<Engine::Physics>().Raycast(Engine::Ray(foot + Vector3::Up() * (deck + length / 2), way),
+                                               length, {}, [](const Engine::Collider& collider) {
+                                                   return !collider.IsTrigger() &&
+                                                          !collider.GetComponentInParent<Pin>();
+                                               });
 }
 
 // The scoop takes a struck pin lying: one that does not lie yet is laid down as it waits for the bar, and at
 // once if the bar already has it.
 void Pin::Collect(float speed, float pullPosition) {
     rb->SetKinematic(true);
-    if (!Lying()) LieDown();
+    if (!pulling && !Lying()) LieDown();
     Vector3 position = GetTransform()->Position();
     pulling |= pullPosition >= position.z + halfHeight;
     if (!pulling) return;

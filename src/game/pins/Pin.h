@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "core/Vocabulary.h"
 #include "engine/physics/Collider.h"
@@ -32,18 +33,22 @@ public:
     void KnockDownPin(const Ball& ball, Vector3 from);
     /// How far it leans from standing on either end, in degrees.
     float Tilt() const;
-    /// Whether a struck pin has gone more than LyingTilt over, with an end on the deck or on a pin lying
-    /// there.
+    /// Whether a struck pin has gone more than LyingTilt over, resting on the deck or on a pin lying there,
+    /// and not pushed into the deck.
     bool Lying() const;
+    /// Whether a struck pin is in the air, over the deck and any pin lying there.
+    bool Aloft() const;
     static constexpr float LyingTilt = 40;
-    /// Lays a struck pin that has stopped going over before it lay the rest of the way down, the way it leans
-    /// if it has room to lie there.
+    /// Lays a struck pin the rest of the way down, the way it leans if it has room to lie there.
     void LieDown();
-    /// Drags it along +z, once the scoop's pull line has reached it.
+    /// Holds it where it is, and drags it along +z once the scoop's pull line has reached it. A struck pin
+    /// that does not lie is laid down first, at once if the line has it.
     void Collect(float speed, float pullPosition);
     /// Makes it rigid again, and no longer knocked down.
     void ClearPlay();
     void SetVipModel(bool enabled);
+    /// Its uniform scale, which keeps a pin that has been laid down on the deck.
+    void SetSize(float size);
 
     /// Whether a touch fells it.
     bool active = false;
@@ -56,11 +61,12 @@ private:
     };
     Measures Measured() const;
     float DeckHeight() const;
+    float LowestEnd() const;
     /// Its foot and its head in that pose.
     std::pair<Vector3, Vector3> Ends(Vector3 position, Quaternion rotation) const;
     void TurnDown(float done);
     Vector3 WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const;
-    bool ClearOfWalls(Vector3 foot, Vector3 way) const;
+    bool ClearOfWalls(Vector3 foot, Vector3 way, float length, float deck) const;
 
     Ref<Engine::Material> defaultMat;
     Ref<Engine::Material> vipMat;

@@ -21,7 +21,7 @@ void SetVip(const Ref<PinSet>& set, bool vip) {
 
 void SetSize(const Ref<PinSet>& set, float size) {
     if (!set) return;
-    for (const Ref<Pin>& pin : set->Pins()) pin->GetTransform()->SetLocalScale(Vector3::One() * size);
+    for (const Ref<Pin>& pin : set->Pins()) pin->SetSize(size);
 }
 
 }  // namespace

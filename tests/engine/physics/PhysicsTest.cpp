@@ -146,6 +146,12 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderOnTheirLayers) {
     EXPECT_NEAR(physics.Raycast(down, 99, LayerMask::Only(0)).value().point.y, 0, 0.001f);
     EXPECT_FALSE(physics.Raycast(down, 5.9f));
     EXPECT_FALSE(physics.Raycast({{0, 3, 0}, Vector3::Up()}));
+    // One that a ray passes through on its way counts only if asked for.
+    const auto past =
+        physics.Raycast(down, 99, {}, [](const Collider& collider) { return collider.Name() != "Ball"; });
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->collider->Name(), "Floor");
+    EXPECT_NEAR(past->distance, 10, 0.001f);
 
     ball->GetTransform()->SetPosition({1.1f, 3, 0});
     EXPECT_EQ(physics.Raycast(down).value().collider->Name(), "Floor");
