@@ -69,8 +69,9 @@ protected:
 
     /// From the shot's end until the first lane's set stands again: just the path's pins are down as the
     /// scoop takes hold, the others never moved, and each struck pin lies, not pushed into the deck, when the
-    /// bar drags it away or the set is reset.
-    void ExpectTheStruckPinsToLie(const ShotPath& path) {
+    /// bar drags it away or the set is reset; and, if `resting`, one flat on the deck neither floats nor
+    /// sinks.
+    void ExpectTheStruckPinsToLie(const ShotPath& path, bool resting = false) {
         const auto& pins = StandingPins(0);
         ASSERT_TRUE(RunUntil(
             [&] { return std::ranges::none_of(pins, [](const auto& pin) { return pin->active; }); }));
@@ -103,6 +104,10 @@ protected:
             EXPECT_TRUE(last[i].lying)
                 << "pin " << i << " leans " << last[i].tilt << " degrees, " << last[i].height << " up";
             EXPECT_GT(last[i].height, 0.04f) << "pin " << i << " is pushed into the deck";
+            // Flat on the deck, its body's radius under its origin.
+            if (resting && last[i].tilt > 85 && last[i].height < 0.1f) {
+                EXPECT_NEAR(last[i].height, 0.062f, 0.02f) << "pin " << i << " does not rest on the deck";
+            }
         }
     }
 };
@@ -152,7 +157,7 @@ TEST_F(ShotTest, StruckPinsLieOnTheDeckWhenThePinsChangeSizeAsTheyFall) {
             resize(!bigger);
             Bowl(0, *path, [&] {
                 resize(bigger);
-                ExpectTheStruckPinsToLie(*path);
+                ExpectTheStruckPinsToLie(*path, true);
             });
         }
     }

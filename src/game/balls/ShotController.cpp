@@ -123,7 +123,8 @@ void ShotController::Shoot(const Ref<Ball>& ball, const ShotPath& path, int pinC
 // has felled each of them long before. A struck pin can also stop short of lying, propped on a neighbour that
 // fell across it or on a wall, or stood on its head by a bounce, and the slightest difference in rounding or
 // in the frame's length decides which; so every tenth of a second until the scoop takes them, one that has
-// stopped going over, or is slow to, is laid the rest of the way down, once it is out of the air.
+// stopped going over, or is slow to, is laid the rest of the way down, unless it is wholly high over the
+// deck; the scoop lays down any left.
 Routine ShotController::WatchPins(Ref<Ball> ball) {
     const Engine::Time& time = Service<Engine::Time>();
     struct Watch {

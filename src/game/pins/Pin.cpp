@@ -135,14 +135,37 @@ float Pin::LowestEnd() const {
     return std::min(foot.y, head.y) + inset;
 }
 
+// A short ray down from the middle of its lower rounded end.
+bool Pin::OnAPin() const {
+    const Ref<Transform> transform = GetTransform();
+    const auto [foot, head] = Ends(transform->Position(), transform->Rotation());
+    Vector3 lower = foot.y <= head.y ? foot : head;
+    lower.y = LowestEnd();
+    const float width = Measured().width;
+    return Service<Engine::Physics>()
+        .Raycast(Engine::Ray(lower, Vector3::Down()), 2 * width, {},
+                 [this](const Engine::Collider& collider) {
+                     const Ref<Pin> pin = collider.GetComponentInParent<Pin>();
+                     return pin && pin.Get() != this;
+                 })
+        .has_value();
+}
+
 void Pin::SetSize(float size) {
-    // A pin laid down is rigid, and would grow into the deck or shrink off it about its origin.
+    // A pin laid down is rigid, and would grow into what it rests on or shrink off it about its origin, so it
+    // keeps its clearance in proportion. A lying down under way ends as far over the deck, in proportion too.
+    const float deck = DeckHeight(), widthBefore = Measured().width;
     const bool laid = knockedDown && !descent && !pulling && rb->IsKinematic() && Lying();
-    const float before = LowestEnd() - DeckHeight() - Measured().width;
+    const float clearance = LowestEnd() - deck - widthBefore;
     GetTransform()->SetLocalScale(Vector3::One() * size);
-    if (!laid || std::abs(before) > Measured().width) return;
-    const float drop = LowestEnd() - DeckHeight() - Measured().width;
-    GetTransform()->SetPosition(GetTransform()->Position() - Vector3::Up() * drop);
+    const float ratio = Measured().width / widthBefore;
+    if (descent) {
+        descent->lowerEnd *= ratio;
+        descent->end.y = deck + (descent->end.y - deck) * ratio;
+    } else if (laid) {
+        const float drop = LowestEnd() - deck - Measured().width - clearance * ratio;
+        GetTransform()->SetPosition(GetTransform()->Position() - Vector3::Up() * drop);
+    }
 }
 
 float Pin::Tilt() const {
@@ -162,9 +185,9 @@ void Pin::LieDown() {
     Descent turn{.lowerEnd = up.y >= 0 ? -size.footDepth : size.length - size.footDepth,
                  .from = transform->Rotation()};
     turn.start = transform->Position() + up * turn.lowerEnd;
-    // On the pin that it rests on, if it does, so as not to press that into the deck.
+    // On a pin that lies under it, so as not to press that into the deck; otherwise on the deck.
     const float onDeck = DeckHeight() + size.width;
-    turn.end = {turn.start.x, Aloft() ? onDeck : std::max(turn.start.y, onDeck), turn.start.z};
+    turn.end = {turn.start.x, OnAPin() ? std::max(LowestEnd(), onDeck) : onDeck, turn.start.z};
     turn.to = Quaternion::FromToRotation(up, WayToLie(turn.end, up * side, true) * side) * turn.from;
     descent = turn;
 }
@@ -211,6 +234,16 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
             obstacles.push_back({Level(foot), Level(head), true});
         }
     }
+    // The walls stand outside the rack, so a pin that would lie within the pins that stand meets none.
+    Vector3 rackLow = foot, rackHigh = foot;
+    for (const Obstacle& pin : obstacles) {
+        if (pin.from != pin.to) continue;
+        rackLow = Vector3::Min(rackLow, pin.from);
+        rackHigh = Vector3::Max(rackHigh, pin.from);
+    }
+    const auto inRack = [&](Vector3 point) {
+        return point.x >= rackLow.x && point.x <= rackHigh.x && point.z >= rackLow.z && point.z <= rackHigh.z;
+    };
     struct Try {
         int fromStep, toStep;
         bool clearOfAll;
@@ -228,7 +261,7 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
                     return (pin.stays || tried.clearOfAll) &&
                            Distance(foot, head, pin.from, pin.to) < 2 * size.width;
                 });
-                if (clearOfPins && ClearOfWalls(foot, way, size.length, deck)) return way;
+                if (clearOfPins && (inRack(head) || ClearOfWalls(foot, way, size.length, deck))) return way;
             }
         }
     }
