@@ -194,6 +194,32 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, ShotAtFrameRateTest,
                              return std::to_string(std::lround(1 / info.param)) + "fps";
                          });
 
+// A pin laid down over one that lies comes to rest on it, not through it.
+TEST_F(ShotTest, APinLaidDownOverALyingPinRestsOnIt) {
+    OpenEmpty();
+    const Ref<Pin> under = At(StandingPins(0), 4), over = At(StandingPins(0), 7);
+    const Ref<Engine::Collider> blow = At(StandingPins(0), 0)->GetComponent<Engine::Collider>();
+    under->KnockDownPin(blow);
+    over->KnockDownPin(blow);
+    // In the pins' own units the body is 0.062 in radius and its origin 0.06 over its foot.
+    const float scale = under->GetTransform()->WorldScale().y, radius = 0.062f * scale;
+    const Vector3 home = under->GetTransform()->Position();
+    under->GetTransform()->SetPosition({home.x, radius, home.z});
+    under->GetTransform()->SetRotation(Quaternion::AngleAxis(-90, Vector3::Forward()));  // Along x.
+    // Leaning 20 degrees towards +z, its foot's rounded end just over the lying pin.
+    over->GetTransform()->SetRotation(Quaternion::AngleAxis(20, Vector3::Right()));
+    over->GetTransform()->SetPosition(Vector3{home.x, 3 * radius, home.z} +
+                                      over->GetTransform()->Up() * ((0.06f - 0.062f) * scale));
+    RunFrames(1);
+    over->LieDown();
+    RunSeconds(0.5);
+    EXPECT_GT(over->Tilt(), 85);
+    EXPECT_NEAR(over->GetTransform()->Position().y, under->GetTransform()->Position().y + 2 * radius,
+                0.25f * radius);
+    EXPECT_NEAR(under->GetTransform()->Position().y, radius, 0.25f * radius)
+        << "the one under it was pressed";
+}
+
 TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {
     SaveLanes(3);
     OpenEmpty();

@@ -135,20 +135,19 @@ float Pin::LowestEnd() const {
     return std::min(foot.y, head.y) + inset;
 }
 
-// A short ray down from the middle of its lower rounded end.
-bool Pin::OnAPin() const {
+/// Where its body rests on a struck pin under the middle of its lower rounded end, found by a short ray down:
+/// the height of that pin's top there, if one is that near.
+std::optional<float> Pin::RestOnAPin() const {
     const Ref<Transform> transform = GetTransform();
     const auto [foot, head] = Ends(transform->Position(), transform->Rotation());
-    Vector3 lower = foot.y <= head.y ? foot : head;
-    lower.y = LowestEnd();
     const float width = Measured().width;
-    return Service<Engine::Physics>()
-        .Raycast(Engine::Ray(lower, Vector3::Down()), 2 * width, {},
-                 [this](const Engine::Collider& collider) {
-                     const Ref<Pin> pin = collider.GetComponentInParent<Pin>();
-                     return pin && pin.Get() != this;
-                 })
-        .has_value();
+    const Vector3 lower = foot.y <= head.y ? foot + transform->Up() * width : head - transform->Up() * width;
+    const auto hit = Service<Engine::Physics>().Raycast(
+        Engine::Ray(lower, Vector3::Down()), 2 * width, {}, [this](const Engine::Collider& collider) {
+            const Ref<Pin> pin = collider.GetComponentInParent<Pin>();
+            return pin && pin.Get() != this && pin->KnockedDown();
+        });
+    return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
 void Pin::SetSize(float size) {
@@ -163,7 +162,8 @@ void Pin::SetSize(float size) {
         descent->lowerEnd *= ratio;
         descent->end.y = deck + (descent->end.y - deck) * ratio;
     } else if (laid) {
-        const float drop = LowestEnd() - deck - Measured().width - clearance * ratio;
+        // Off the pin that it rested on, which may have moved from under it, it comes down to the deck.
+        const float drop = LowestEnd() - deck - Measured().width - (RestOnAPin() ? clearance * ratio : 0);
         GetTransform()->SetPosition(GetTransform()->Position() - Vector3::Up() * drop);
     }
 }
@@ -187,7 +187,8 @@ void Pin::LieDown() {
     turn.start = transform->Position() + up * turn.lowerEnd;
     // On a pin that lies under it, so as not to press that into the deck; otherwise on the deck.
     const float onDeck = DeckHeight() + size.width;
-    turn.end = {turn.start.x, OnAPin() ? std::max(LowestEnd(), onDeck) : onDeck, turn.start.z};
+    const std::optional<float> pinUnder = RestOnAPin();
+    turn.end = {turn.start.x, pinUnder ? std::max(*pinUnder + size.width, onDeck) : onDeck, turn.start.z};
     turn.to = Quaternion::FromToRotation(up, WayToLie(turn.end, up * side, true) * side) * turn.from;
     descent = turn;
 }
@@ -234,7 +235,8 @@ Vector3 Pin::WayToLie(Vector3 foot, Vector3 preferred, bool aroundFallen) const 
             obstacles.push_back({Level(foot), Level(head), true});
         }
     }
-    // The walls stand outside the rack, so a pin that would lie within the pins that stand meets none.
+    // The walls stand outside the rack and square to the world, so a pin that would lie within the box of its
+    // own foot and the pins that stand meets none.
     Vector3 rackLow = foot, rackHigh = foot;
     for (const Obstacle& pin : obstacles) {
         if (pin.from != pin.to) continue;

@@ -36,7 +36,8 @@ public:
     /// Whether a struck pin has gone more than LyingTilt over, resting on the deck or on a pin lying there,
     /// and not pushed into the deck.
     bool Lying() const;
-    /// Whether a struck pin is wholly four half-widths or more over the deck: in the air, or on a heap.
+    /// Whether the middle of a struck pin's lower rounded end is four half-widths or more over the deck: in
+    /// the air, or high on a heap.
     bool Aloft() const;
     static constexpr float LyingTilt = 40;
     /// Lays a struck pin the rest of the way down, the way it leans if it has room to lie there.
@@ -62,7 +63,7 @@ private:
     Measures Measured() const;
     float DeckHeight() const;
     float LowestEnd() const;
-    bool OnAPin() const;
+    std::optional<float> RestOnAPin() const;
     /// Its foot and its head in that pose.
     std::pair<Vector3, Vector3> Ends(Vector3 position, Quaternion rotation) const;
     void TurnDown(float done);
