@@ -194,30 +194,33 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, ShotAtFrameRateTest,
                              return std::to_string(std::lround(1 / info.param)) + "fps";
                          });
 
-// A pin laid down over one that lies comes to rest on it, not through it.
+// A pin laid down over one that lies comes to rest on it, not through it and not over nothing.
 TEST_F(ShotTest, APinLaidDownOverALyingPinRestsOnIt) {
     OpenEmpty();
     const Ref<Pin> under = At(StandingPins(0), 4), over = At(StandingPins(0), 7);
     const Ref<Engine::Collider> blow = At(StandingPins(0), 0)->GetComponent<Engine::Collider>();
-    under->KnockDownPin(blow);
-    over->KnockDownPin(blow);
     // In the pins' own units the body is 0.062 in radius and its origin 0.06 over its foot.
     const float scale = under->GetTransform()->WorldScale().y, radius = 0.062f * scale;
     const Vector3 home = under->GetTransform()->Position();
+    under->KnockDownPin(blow);
     under->GetTransform()->SetPosition({home.x, radius, home.z});
     under->GetTransform()->SetRotation(Quaternion::AngleAxis(-90, Vector3::Forward()));  // Along x.
-    // Leaning 20 degrees towards +z, its foot's rounded end just over the lying pin.
+    RunSeconds(1);
+    const Vector3 rested = under->GetTransform()->Position();
+    ASSERT_NEAR(rested.y, radius, 0.25f * radius);
+    // Leaning 20 degrees towards +z, the middle of its foot's rounded end half a radius over the lying pin.
+    over->KnockDownPin(blow);
     over->GetTransform()->SetRotation(Quaternion::AngleAxis(20, Vector3::Right()));
-    over->GetTransform()->SetPosition(Vector3{home.x, 3 * radius, home.z} +
+    over->GetTransform()->SetPosition(Vector3{rested.x, rested.y + 2.5f * radius, rested.z} +
                                       over->GetTransform()->Up() * ((0.06f - 0.062f) * scale));
-    RunFrames(1);
     over->LieDown();
     RunSeconds(0.5);
     EXPECT_GT(over->Tilt(), 85);
-    EXPECT_NEAR(over->GetTransform()->Position().y, under->GetTransform()->Position().y + 2 * radius,
-                0.25f * radius);
-    EXPECT_NEAR(under->GetTransform()->Position().y, radius, 0.25f * radius)
-        << "the one under it was pressed";
+    EXPECT_NEAR(over->GetTransform()->Position().y, rested.y + 2 * radius, 0.25f * radius);
+    const Vector3 now = under->GetTransform()->Position();
+    EXPECT_NEAR(now.y, radius, 0.25f * radius) << "the one under it was pressed";
+    EXPECT_NEAR(std::hypot(now.x - rested.x, now.z - rested.z), 0, 0.25f * radius)
+        << "the one under it moved";
 }
 
 TEST_F(ShotTest, TheMegaSetIsCountedAndAGiantBallKeepsToItsOwnLane) {

@@ -135,8 +135,8 @@ float Pin::LowestEnd() const {
     return std::min(foot.y, head.y) + inset;
 }
 
-/// Where its body rests on a struck pin under the middle of its lower rounded end, found by a short ray down:
-/// the height of that pin's top there, if one is that near.
+/// The top of a struck pin under the middle of its lower rounded end, if a short ray down finds one that
+/// near.
 std::optional<float> Pin::RestOnAPin() const {
     const Ref<Transform> transform = GetTransform();
     const auto [foot, head] = Ends(transform->Position(), transform->Rotation());
@@ -147,7 +147,17 @@ std::optional<float> Pin::RestOnAPin() const {
             const Ref<Pin> pin = collider.GetComponentInParent<Pin>();
             return pin && pin.Get() != this && pin->KnockedDown();
         });
-    return hit ? std::optional(hit->point.y) : std::nullopt;
+    if (!hit) return std::nullopt;
+    // Its axis where it passes under that end, and a half-width over it.
+    const Ref<Pin> other = hit->collider->GetComponentInParent<Pin>();
+    const Ref<Transform> theirs = other->GetTransform();
+    const float theirWidth = other->Measured().width;
+    const auto [theirFoot, theirHead] = other->Ends(theirs->Position(), theirs->Rotation());
+    const Vector3 from = theirFoot + theirs->Up() * theirWidth,
+                  along = theirHead - theirs->Up() * theirWidth - from;
+    const float reach = Level(along).SqrMagnitude();
+    const float t = reach > 0 ? Maths::Clamp01(Vector3::Dot(Level(lower - from), Level(along)) / reach) : 0;
+    return (from + along * t).y + theirWidth;
 }
 
 void Pin::SetSize(float size) {
@@ -156,14 +166,14 @@ void Pin::SetSize(float size) {
     const float deck = DeckHeight(), widthBefore = Measured().width;
     const bool laid = knockedDown && !descent && !pulling && rb->IsKinematic() && Lying();
     const float clearance = LowestEnd() - deck - widthBefore;
+    const bool onAPin = laid && RestOnAPin();
     GetTransform()->SetLocalScale(Vector3::One() * size);
     const float ratio = Measured().width / widthBefore;
     if (descent) {
         descent->lowerEnd *= ratio;
         descent->end.y = deck + (descent->end.y - deck) * ratio;
     } else if (laid) {
-        // Off the pin that it rested on, which may have moved from under it, it comes down to the deck.
-        const float drop = LowestEnd() - deck - Measured().width - (RestOnAPin() ? clearance * ratio : 0);
+        const float drop = LowestEnd() - deck - Measured().width - (onAPin ? clearance * ratio : 0);
         GetTransform()->SetPosition(GetTransform()->Position() - Vector3::Up() * drop);
     }
 }

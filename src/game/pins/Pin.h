@@ -48,7 +48,7 @@ public:
     /// Makes it rigid again, and no longer knocked down.
     void ClearPlay();
     void SetVipModel(bool enabled);
-    /// Its uniform scale, which keeps a pin that has been laid down on the deck.
+    /// Its uniform scale, which keeps a pin that has been laid down where it rests.
     void SetSize(float size);
 
     /// Whether a touch fells it.
