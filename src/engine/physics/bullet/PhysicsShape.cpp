@@ -67,7 +67,11 @@ std::optional<float> Approach(const btConvexShape& shape, const btTransform& sta
 
 }  // namespace
 
-PhysicsShape::PhysicsShape(const ShapeRecipe& recipe) : native(Build(recipe)), centre(recipe.centre) {}
+PhysicsShape::PhysicsShape(const ShapeRecipe& recipe) : native(Build(recipe)), centre(recipe.centre) {
+    btVector3 middle;
+    native->getBoundingSphere(middle, reach);
+    sphereMiddle = centre + FromBullet(middle);
+}
 PhysicsShape::~PhysicsShape() = default;
 
 PhysicsShape::Extent PhysicsShape::WorldExtent(const BodyPose& pose) const {
@@ -86,10 +90,15 @@ std::optional<float> PhysicsShape::FirstTouch(const BodyPose& start, const Vecto
 std::optional<PhysicsShape::RayContact> PhysicsShape::Raycast(const BodyPose& pose, const Vector3& origin,
                                                               const Vector3& direction,
                                                               float maxDistance) const {
+    // A ray that misses the sphere and then the box around the shape cannot meet the shape, and most rays
+    // miss most shapes so.
+    const Vector3 toMiddle = pose.position + pose.rotation * sphereMiddle - origin;
+    const float along = Vector3::Dot(toMiddle, direction);
+    if (along < -reach || along - reach > maxDistance ||
+        toMiddle.SqrMagnitude() - along * along > reach * reach) {
+        return std::nullopt;
+    }
     const btTransform frame = ToBullet(pose, centre);
-    btVector3 middle;
-    float reach = 0;
-    // A ray that misses the box around the shape cannot meet the shape, and most rays miss most shapes so.
     btVector3 low, high;
     native->getAabb(frame, low, high);
     float enter = 0, leave = maxDistance;
@@ -105,8 +114,7 @@ std::optional<PhysicsShape::RayContact> PhysicsShape::Raycast(const BodyPose& po
         leave = std::min(leave, far);
         if (enter > leave) return std::nullopt;
     }
-    native->getBoundingSphere(middle, reach);
-    const float length = std::min(maxDistance, frame(middle).distance(ToBullet(origin)) + reach);
+    const float length = std::min(maxDistance, toMiddle.Magnitude() + reach);
 
     const btSphereShape point(0);
     btVector3 normal(0, 0, 0);

@@ -40,6 +40,9 @@ public:
 private:
     std::unique_ptr<btConvexShape> native;
     Vector3 centre;
+    /// The sphere around it, in its body's space.
+    Vector3 sphereMiddle;
+    float reach = 0;
 };
 
 }  // namespace Engine
