@@ -70,7 +70,7 @@ std::optional<float> Approach(const btConvexShape& shape, const btTransform& sta
 PhysicsShape::PhysicsShape(const ShapeRecipe& recipe) : native(Build(recipe)), centre(recipe.centre) {
     btVector3 middle;
     native->getBoundingSphere(middle, reach);
-    sphereMiddle = centre + FromBullet(middle);
+    sphereMiddle = FromBullet(middle);
 }
 PhysicsShape::~PhysicsShape() = default;
 
@@ -90,17 +90,19 @@ std::optional<float> PhysicsShape::FirstTouch(const BodyPose& start, const Vecto
 std::optional<PhysicsShape::RayContact> PhysicsShape::Raycast(const BodyPose& pose, const Vector3& origin,
                                                               const Vector3& direction,
                                                               float maxDistance) const {
-    // A ray that misses the sphere and then the box around the shape cannot meet the shape, and most rays
-    // miss most shapes so.
-    const Vector3 toMiddle = pose.position + pose.rotation * sphereMiddle - origin;
-    const float along = Vector3::Dot(toMiddle, direction);
-    if (along < -reach || along - reach > maxDistance ||
-        toMiddle.SqrMagnitude() - along * along > reach * reach) {
+    // A ray that misses the sphere and then the box around the shape, by more than the gap at which it counts
+    // as touching, cannot meet the shape, and most rays miss most shapes so.
+    const btTransform frame = ToBullet(pose, centre);
+    const btVector3 toMiddle = frame(ToBullet(sphereMiddle)) - ToBullet(origin);
+    const float along = toMiddle.dot(ToBullet(direction)), outer = reach + TouchingGap;
+    if (along < -outer || along - outer > maxDistance ||
+        toMiddle.cross(ToBullet(direction)).length2() > outer * outer) {
         return std::nullopt;
     }
-    const btTransform frame = ToBullet(pose, centre);
     btVector3 low, high;
     native->getAabb(frame, low, high);
+    low -= btVector3(TouchingGap, TouchingGap, TouchingGap);
+    high += btVector3(TouchingGap, TouchingGap, TouchingGap);
     float enter = 0, leave = maxDistance;
     for (int axis = 0; axis < 3; ++axis) {
         const float start = origin[axis], step = direction[axis];
@@ -114,7 +116,7 @@ std::optional<PhysicsShape::RayContact> PhysicsShape::Raycast(const BodyPose& po
         leave = std::min(leave, far);
         if (enter > leave) return std::nullopt;
     }
-    const float length = std::min(maxDistance, toMiddle.Magnitude() + reach);
+    const float length = std::min(maxDistance, toMiddle.length() + reach);
 
     const btSphereShape point(0);
     btVector3 normal(0, 0, 0);

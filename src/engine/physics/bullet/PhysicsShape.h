@@ -40,7 +40,7 @@ public:
 private:
     std::unique_ptr<btConvexShape> native;
     Vector3 centre;
-    /// The sphere around it, in its body's space.
+    /// The sphere around it, about its centre.
     Vector3 sphereMiddle;
     float reach = 0;
 };
