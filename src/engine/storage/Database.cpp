@@ -1,9 +1,13 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
 #include <limits>
 
 namespace Engine {
@@ -18,9 +22,32 @@ std::string FileUri(const std::string& path) {
     return uri;
 }
 
+/// Why the system will not let this file, or the working files beside it, be written, as its errno; 0 when
+/// it would. SQLite falls back to reading when it may not write, and then reports the error of the fallback
+/// (a working file that is missing, say), so its own errno does not say why writing failed.
+int WriteRefusal(const std::string& path) {
+    namespace fs = std::filesystem;
+    const auto refusal = [](const std::string& file, int mode) {
+        return faccessat(AT_FDCWD, file.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
+    };
+    std::error_code ignored;
+    if (fs::exists(path, ignored)) {
+        if (const int error = refusal(path, W_OK)) return error;
+    }
+    const std::string folder = fs::path(path).parent_path().string();
+    if (const int error = refusal(folder.empty() ? "." : folder, W_OK | X_OK)) return error;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::exists(path + suffix, ignored)) {
+            if (const int error = refusal(path + suffix, R_OK | W_OK)) return error;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
-Database::Database(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Access access)
+    : path(path), access(access), connection(nullptr, sqlite3_close) {
     const std::string uri = FileUri(path) + (access == Access::Frozen ? "?immutable=1&mode=ro" : "");
     const int flags =
         SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
@@ -28,6 +55,7 @@ Database::Database(const std::string& path, Access access) : connection(nullptr,
     const int result = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(result);
+    if (access == Access::Write && sqlite3_db_readonly(opened, "main") == 1) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(opened, BusyMilliseconds);
 
     if (access == Access::Write) {
@@ -51,8 +79,15 @@ PreferenceValue Database::Ask(const char* sql) {
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), damaged, result & 0xff,
-                        sqlite3_system_errno(connection.get()));
+    const int code = result & 0xff;
+    int systemError = sqlite3_system_errno(connection.get());
+    if (access == Access::Write && (code == SQLITE_CANTOPEN || code == SQLITE_READONLY)) {
+        if (const int refusal = WriteRefusal(path)) systemError = refusal;
+    }
+    // A result that SQLite did not give itself has no message of its own on the connection.
+    const char* message = sqlite3_errcode(connection.get()) == result ? sqlite3_errmsg(connection.get())
+                                                                      : sqlite3_errstr(result);
+    throw DatabaseError(message, damaged, code, systemError);
 }
 
 Statement::Statement(Database& database, const char* sql)

@@ -31,6 +31,8 @@ public:
         Frozen,        ///< Reads the main file only, and needs no other.
     };
 
+    /// A Write connection that the system would let only read throws at once, rather than when it first
+    /// writes, so that it leaves no working files behind with the file's own permissions.
     Database(const std::string& path, Access access);
 
     void Run(const char* sql);
@@ -42,6 +44,8 @@ private:
 
     void Check(int result) const;
 
+    std::string path;
+    Access access;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

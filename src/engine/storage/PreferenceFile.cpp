@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/storage/Database.h"
 #include "engine/storage/PreferenceChanges.h"
@@ -90,16 +91,17 @@ PreferenceFile::Contents PreferenceFile::Load() {
     const fs::file_status status = fs::symlink_status(path, unknown);
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
+    MendWorkingFiles();
     if (status.type() == fs::file_type::not_found) {
         // The copy of a save that has gone is kept as it is, where the new game's copies cannot replace it.
         if (Exists(copyPath)) {
-            try {
-                const std::string aside = MoveAside(copyPath, "orphaned");
+            std::error_code error;
+            const std::string aside = MoveAside(copyPath, error, "orphaned");
+            if (!error) {
                 std::fprintf(stderr,
                              "There is no %s, but there is a last good copy. It was moved to %s, and a new "
                              "game begins.\n",
                              path.c_str(), aside.c_str());
-            } catch (const IoError&) {
             }
         }
         return {};
@@ -143,12 +145,15 @@ void PreferenceFile::KeepCopy(Database& source) {
 }
 
 PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
-    const std::string aside = MoveAside(path);
+    // In a folder that cannot be written, nothing is changed until it can be: the first write moves the file
+    // aside, as below.
+    std::error_code refused;
+    const std::string aside = MoveAside(path, refused);
     // Should the values never reach the new file, this empty one sends the next start to the copy again. It
     // comes before the copy is read, since a start that ended in between would find no save, which is a new
     // game, and a new game's copies replace the old.
     const bool copied = Exists(copyPath);
-    if (copied) std::ofstream placeholder(path);
+    if (copied && !refused) std::ofstream placeholder(path);
     Contents contents{.recovered = true};
     const char* source = "nothing";
     try {
@@ -160,29 +165,79 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         contents.copySavedAt = unknown ? 0 : EpochSeconds(made);
     } catch (const DatabaseError&) {
         std::error_code ignored;
-        if (copied) fs::remove(path, ignored);
+        if (copied && !refused) fs::remove(path, ignored);
         // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
+        if (copied) unreadable.push_back(copyPath);
+    }
+    if (refused) {
+        unreadable.insert(unreadable.begin(), path);
+        placeholderWanted = contents.copySavedAt.has_value();
+        std::fprintf(
+            stderr,
+            "Cannot read %s (%s), nor move it aside yet (%s). The game goes on from %s, and moves it "
+            "aside once the folder can be written.\n",
+            path.c_str(), reason.c_str(), refused.message().c_str(), source);
+    } else {
+        std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the game goes on from %s.\n",
+                     path.c_str(), reason.c_str(), aside.c_str(), source);
         try {
-            if (copied) MoveAside(copyPath);
-        } catch (const IoError&) {
+            SetAsideUnreadable();
+        } catch (const std::system_error&) {  // Left for the first write.
         }
     }
-    std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the game goes on from %s.\n",
-                 path.c_str(), reason.c_str(), aside.c_str(), source);
     return contents;
 }
 
-std::string PreferenceFile::MoveAside(const std::string& file, std::string_view why) {
+std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& error, std::string_view why) {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
         aside = fmt::format("{}.{}-{}", file, why, number);
     for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
-        std::error_code error;
         if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);
-        if (error)
-            throw IoError(fmt::format("Cannot read {}, nor move it aside: {}.", file, error.message()));
+        if (error) return {};
     }
     return aside;
+}
+
+void PreferenceFile::SetAsideUnreadable() {
+    while (!unreadable.empty()) {
+        std::error_code error;
+        const std::string aside = MoveAside(unreadable.front(), error);
+        if (error)
+            throw std::system_error(error,
+                                    fmt::format("cannot move the unreadable {} aside", unreadable.front()));
+        std::fprintf(stderr, "The unreadable %s was moved to %s.\n", unreadable.front().c_str(),
+                     aside.c_str());
+        if (unreadable.front() == path && std::exchange(placeholderWanted, false))
+            std::ofstream placeholder(path);
+        unreadable.erase(unreadable.begin());
+    }
+}
+
+void PreferenceFile::MendWorkingFiles() {
+    // Only this game's own connections can be using them, as it holds the folder.
+    if (folderLock < 0 || database || faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0) return;
+    std::error_code unknown;
+    const fs::perms permissions = fs::status(path, unknown).permissions();
+    if (unknown) return;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const std::string working = path + suffix;
+        if (!Exists(working) || faccessat(AT_FDCWD, working.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
+        std::error_code error;
+        // The shared-memory index is made again from the log. The log holds commits, so it keeps its bytes.
+        if (std::string_view(suffix) == "-shm" && fs::remove(working, error)) continue;
+        fs::permissions(working, permissions, error);
+        if (error && std::string_view(suffix) == "-wal") {
+            const std::string draft = working + ".mended";
+            fs::remove(draft, error);
+            error.clear();
+            if (fs::copy_file(working, draft, error)) {
+                fs::permissions(draft, permissions, error);
+                if (!error) fs::rename(draft, working, error);
+            }
+            if (error) fs::remove(draft, error);
+        }
+    }
 }
 
 void PreferenceFile::RefreshCopy() {
@@ -197,9 +252,14 @@ SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) cons
     using Reason = SaveNotice::Reason;
     std::error_code ignored;
     if (Exists(folder) && !fs::is_directory(folder, ignored)) return Reason::FolderIsFile;
-    const auto* error = dynamic_cast<const DatabaseError*>(&failure);
-    if (!error) return Reason::Unknown;
-    switch (error->systemError) {
+    int code = 0, systemError = 0;
+    if (const auto* error = dynamic_cast<const DatabaseError*>(&failure)) {
+        code = error->code;
+        systemError = error->systemError;
+    } else if (const auto* error = dynamic_cast<const std::system_error*>(&failure)) {
+        systemError = error->code().value();
+    }
+    switch (systemError) {
         case ENOSPC:
         case EFBIG:
         case EDQUOT: return Reason::DiskFull;
@@ -209,8 +269,8 @@ SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) cons
         case ENOTDIR: return Reason::FolderIsFile;
         default: break;
     }
-    if (error->code == SQLITE_FULL) return Reason::DiskFull;
-    if (error->code == SQLITE_READONLY) return Reason::ReadOnly;
+    if (code == SQLITE_FULL) return Reason::DiskFull;
+    if (code == SQLITE_READONLY) return Reason::ReadOnly;
     return Reason::Unknown;
 }
 
@@ -218,6 +278,8 @@ void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
     try {
         if (!database) {
             LockFolder();
+            SetAsideUnreadable();
+            MendWorkingFiles();
             database = std::make_unique<Database>(path, Database::Access::Write);
         }
         database->Run(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "engine/storage/Preferences.h"
 
@@ -31,7 +33,8 @@ public:
     const std::string& Path() const { return path; }
 
     /// Reads the file and renews the last good copy. An unreadable file is moved aside and the copy is read
-    /// instead.
+    /// instead. In a folder that cannot be written, the unreadable file stays where it is until the first
+    /// write, which moves it aside before it writes anything.
     Contents Load();
     /// Writes the changes as one transaction, or throws.
     void Write(const PreferenceChanges& changes, bool sync);
@@ -46,13 +49,21 @@ private:
     PreferenceTable Read();
     void KeepCopy(Database& source);
     Contents Recover(const std::string& reason);
-    /// Moves the file and its working files to a free name beside it that says why, which it gives, or throws
-    /// IoError.
-    std::string MoveAside(const std::string& file, std::string_view why = "unreadable");
+    /// Moves the file and its working files to a free name beside it that says why, and gives that name. When
+    /// the folder does not allow it, it gives nothing and says why in `error`.
+    std::string MoveAside(const std::string& file, std::error_code& error,
+                          std::string_view why = "unreadable");
+    /// Moves aside what Load found unreadable but could not move, or throws std::system_error.
+    void SetAsideUnreadable();
+    /// Deals with working files that this game may not open although it may write the save, which an earlier
+    /// run (or another user) left behind.
+    void MendWorkingFiles();
 
     std::string folder, path, copyPath;
     int folderLock = -1;
     std::unique_ptr<Database> database;
+    std::vector<std::string> unreadable;  ///< To be moved aside before the first write.
+    bool placeholderWanted = false;       ///< Once the save is moved aside: the values come from the copy.
 };
 
 }  // namespace Engine

@@ -1,19 +1,19 @@
 #include "engine/storage/PreferenceWriter.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace Engine {
 namespace {
 
-constexpr std::chrono::seconds RetryInterval(1);
 // So that a save that turns out unreadable costs minutes of play at most.
 constexpr std::chrono::minutes CopyInterval(5);
 
 }  // namespace
 
-PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceFile> file)
-    : file(std::move(file)), thread([this] { Work(); }) {}
+PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceFile> file, const SavePacing& pacing)
+    : pacing(pacing), file(std::move(file)), thread([this] { Work(); }) {}
 
 PreferenceWriter::~PreferenceWriter() {
     {
@@ -52,13 +52,6 @@ void PreferenceWriter::RefreshCopy() {
 
 void PreferenceWriter::Tell(const SaveNotice& notice) {
     const std::lock_guard lock(mutex);
-    if (notice.kind == SaveNotice::Kind::SavingAgain) {
-        if (!std::exchange(toldCannotSave, false)) return;
-    } else if (told.emplace(notice.kind, notice.reason).second) {
-        if (notice.kind == SaveNotice::Kind::CannotSave) toldCannotSave = true;
-    } else {
-        return;
-    }
     notices.push_back(notice);
 }
 
@@ -67,17 +60,28 @@ std::vector<SaveNotice> PreferenceWriter::TakeNotices() {
     return std::exchange(notices, {});
 }
 
-bool PreferenceWriter::CopyDue(std::chrono::steady_clock::time_point now) const {
+bool PreferenceWriter::CopyDue(Clock::time_point now) const {
     return !failing && (copyWanted || now - copiedAt >= CopyInterval);
+}
+
+std::optional<PreferenceWriter::Clock::time_point> PreferenceWriter::HoldEnds() const {
+    if (!heldSince) return std::nullopt;
+    // Each time saving fails again after the player heard that it works, it must hold twice as long.
+    auto hold = pacing.hold;
+    for (int relapse = 0; relapse < recoveries && hold < pacing.longestHold; ++relapse) hold *= 2;
+    return *heldSince + std::min(hold, pacing.longestHold);
 }
 
 void PreferenceWriter::Work() {
     std::unique_lock lock(mutex);
     while (true) {
+        const auto busy = [this] { return stopping || saveWanted || copyWanted || !committed.Empty(); };
         if (failing) {
-            wake.wait_for(lock, RetryInterval, [this] { return stopping || saveWanted; });
+            wake.wait_for(lock, pacing.retry, [this] { return stopping || saveWanted; });
+        } else if (const auto holdEnds = HoldEnds()) {
+            wake.wait_until(lock, *holdEnds, busy);
         } else {
-            wake.wait(lock, [this] { return stopping || saveWanted || copyWanted || !committed.Empty(); });
+            wake.wait(lock, busy);
         }
         if (stopping) return;
 
@@ -85,6 +89,7 @@ void PreferenceWriter::Work() {
         committed.MoveOnto(unwritten);
         lock.unlock();
         const bool succeeded = Write(saving || failing);
+        if (succeeded) ConfirmWhenHeld();
         lock.lock();
         if (saving) {
             saveWanted = false;
@@ -92,7 +97,7 @@ void PreferenceWriter::Work() {
             saved.notify_one();
         }
         // After the answer to Save, since the copy may take a while and nobody need wait for it.
-        if (const auto now = std::chrono::steady_clock::now(); CopyDue(now)) {
+        if (const auto now = Clock::now(); CopyDue(now)) {
             copyWanted = false;
             copiedAt = now;
             lock.unlock();
@@ -108,8 +113,7 @@ bool PreferenceWriter::Write(bool sync) {
         file->Write(unwritten, sync);
         unwritten.Clear();
         unsynced = !sync;
-        failing = false;
-        if (std::exchange(failure, std::nullopt)) Tell({.kind = SaveNotice::Kind::SavingAgain});
+        if (std::exchange(failing, false) && toldFailing) heldSince = Clock::now();
     } catch (const std::exception& error) {
         if (!failing) {
             std::fprintf(stderr,
@@ -117,12 +121,24 @@ bool PreferenceWriter::Write(bool sync) {
                          file->Path().c_str(), error.what());
         }
         failing = true;
-        if (const SaveNotice::Reason reason = file->ReasonFor(error); reason != failure) {
-            failure = reason;
+        heldSince.reset();
+        // Once the player has heard that saving works, a failure is news again, whatever its reason.
+        if (!std::exchange(toldFailing, true)) toldReasons.clear();
+        if (const SaveNotice::Reason reason = file->ReasonFor(error); toldReasons.insert(reason).second)
             Tell({.kind = SaveNotice::Kind::CannotSave, .reason = reason});
-        }
     }
     return !failing;
+}
+
+void PreferenceWriter::ConfirmWhenHeld() {
+    const auto holdEnds = HoldEnds();
+    if (!holdEnds || Clock::now() < *holdEnds) return;
+    // What was kept while saving failed is written by now; this makes sure that it is on the disk.
+    if (!Write(true)) return;
+    toldFailing = false;
+    heldSince.reset();
+    ++recoveries;
+    Tell({.kind = SaveNotice::Kind::SavingAgain});
 }
 
 }  // namespace Engine

@@ -6,11 +6,11 @@ namespace Engine {
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(const std::string& dataFolder) {
+Preferences::Preferences(const std::string& dataFolder, const SavePacing& pacing) {
     auto file = std::make_unique<PreferenceFile>(dataFolder);
     PreferenceFile::Contents contents = file->Load();
     values = std::move(contents.values);
-    writer = std::make_unique<PreferenceWriter>(std::move(file));
+    writer = std::make_unique<PreferenceWriter>(std::move(file), pacing);
     if (contents.recovered) {
         writer->Tell(contents.copySavedAt ? SaveNotice{.kind = SaveNotice::Kind::Restored,
                                                        .copySavedAt = *contents.copySavedAt}

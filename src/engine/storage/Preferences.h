@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ struct SaveNotice {
         Restored,     ///< The save could not be read, and the last good copy is played.
         StartedAnew,  ///< The save could not be read, and there was no copy to play.
         CannotSave,   ///< Progress is kept in memory only, for the reason given.
-        SavingAgain,  ///< After a CannotSave, a write has succeeded.
+        SavingAgain,  ///< After a CannotSave, saves have held for a while and all that was kept is written.
     };
     enum class Reason {
         Unknown,
@@ -44,6 +45,15 @@ struct SaveNotice {
     bool operator==(const SaveNotice&) const = default;
 };
 
+/// How the save paces itself through trouble. The defaults are the game's; tests shorten them.
+struct SavePacing {
+    std::chrono::milliseconds retry{1000};  ///< Between attempts while saving fails.
+    /// How long saves must hold after a failure before the player is told that all is well. It doubles each
+    /// time saving fails again after that, up to the longest.
+    std::chrono::milliseconds hold{10'000};
+    std::chrono::milliseconds longestHold{320'000};
+};
+
 /// Integer, float and text values by key: all of the player's progress. Reads come from memory. What changes
 /// between two commits is stored together or not at all. A key read as another type than it holds gives the
 /// fallback. For the main thread only.
@@ -52,7 +62,7 @@ public:
     /// Keeps the values in memory only.
     Preferences();
     /// Keeps the values in `<dataFolder>/preferences.db`. Throws IoError when another game holds the folder.
-    explicit Preferences(const std::string& dataFolder);
+    explicit Preferences(const std::string& dataFolder, const SavePacing& pacing = {});
     /// Saves.
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -80,8 +90,8 @@ public:
     /// Asks for the last good copy to be made afresh from the saved values, without waiting for it.
     void RefreshCopy();
 
-    /// What the player has yet to be told of the save, oldest first. Each kind of trouble is told once in the
-    /// life of this object, and SavingAgain only after a CannotSave.
+    /// What the player has yet to be told of the save, oldest first. A failure to save is told as it begins,
+    /// and again for each new reason while it lasts; SavingAgain once saves have held after it.
     std::vector<SaveNotice> TakeNotices();
 
 private:

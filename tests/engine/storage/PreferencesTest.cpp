@@ -221,7 +221,7 @@ TEST(PreferencesThreads, AFailedWriteIsReportedOnceAndRetried) {
     const TemporaryFolder folder;
     folder.Write("data", "a file where the folder should be");
     {
-        Preferences preferences(folder / "data");
+        Preferences preferences(folder / "data", {.hold = std::chrono::milliseconds(100)});
         CaptureStderr();
         preferences.SetInt("first", 1);
         EXPECT_FALSE(preferences.Save());
@@ -236,7 +236,13 @@ TEST(PreferencesThreads, AFailedWriteIsReportedOnceAndRetried) {
 
         std::filesystem::remove(folder / "data");
         EXPECT_TRUE(preferences.Save());
-        EXPECT_THAT(preferences.TakeNotices(), ElementsAre(SaveNotice{.kind = Kind::SavingAgain}));
+        // Once saves have held for a while.
+        std::vector<SaveNotice> told;
+        for (int wait = 0; wait < 500 && told.empty(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            told = preferences.TakeNotices();
+        }
+        EXPECT_THAT(told, ElementsAre(SaveNotice{.kind = Kind::SavingAgain}));
     }
     const Preferences preferences(folder / "data");
     EXPECT_EQ(preferences.GetInt("first"), 1);

@@ -1,0 +1,347 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "engine/storage/Preferences.h"
+#include "support/engine/Mounts.h"
+#include "support/engine/TemporaryFolder.h"
+
+// Storage that fails for real: a small disk, a read-only mount, a folder or a file of another user.
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Testing::TemporaryFolder;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+using Kind = SaveNotice::Kind;
+using Reason = SaveNotice::Reason;
+namespace fs = std::filesystem;
+
+const bool ownMounts = Testing::TakeMountsOfItsOwn();
+
+constexpr SavePacing Brisk{.retry = 20ms, .hold = 300ms, .longestHold = 2s};
+constexpr SaveNotice SavingAgain{.kind = Kind::SavingAgain};
+constexpr uid_t Nobody = 65534;
+
+SaveNotice CannotSave(Reason reason) {
+    return {.kind = Kind::CannotSave, .reason = reason};
+}
+
+/// Plays for that long: a value changes every few milliseconds, as in the game's frames. It gives the notices
+/// that came, and stops early once one of the kind that it waits for has come.
+std::vector<SaveNotice> Play(Preferences& preferences, std::chrono::milliseconds limit,
+                             std::optional<Kind> awaited = std::nullopt) {
+    std::vector<SaveNotice> told;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        preferences.SetInt("moves", preferences.GetInt("moves") + 1);
+        // Enough that a full disk refuses it, as the log of changes must grow.
+        preferences.SetString("ballast",
+                              std::string(6000, static_cast<char>('a' + preferences.GetInt("moves") % 26)));
+        preferences.Commit();
+        for (const SaveNotice& notice : preferences.TakeNotices()) told.push_back(notice);
+        if (awaited && !told.empty() && told.back().kind == *awaited) break;
+        std::this_thread::sleep_for(5ms);
+    }
+    return told;
+}
+
+/// Every file below the folder and what it holds, or where it links.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder);
+        if (entry.is_symlink()) {
+            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            contents[name] = std::string(std::istreambuf_iterator<char>(file), {});
+        }
+    }
+    return contents;
+}
+
+/// While it lasts, a test run by root runs as nobody, and nobody owns the folder (but not what is in it when
+/// `filesToo` is false). Others run as themselves.
+class AnotherUser {
+public:
+    explicit AnotherUser(const std::string& folder, bool filesToo = true) {
+        if (!root) return;
+        if (chown(folder.c_str(), Nobody, Nobody) != 0) ADD_FAILURE() << "Cannot give the folder away";
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (filesToo && lchown(entry.path().c_str(), Nobody, Nobody) != 0) ADD_FAILURE() << entry.path();
+        }
+        if (seteuid(Nobody) != 0) ADD_FAILURE() << "Cannot give up root";
+    }
+    ~AnotherUser() {
+        if (root && seteuid(0) != 0) ADD_FAILURE() << "Cannot become root again";
+    }
+
+private:
+    const bool root = geteuid() == 0;
+};
+
+/// Where the storage lets nothing be written: a read-only mount, or a folder that the player may not write.
+struct Refusal {
+    const char* name;
+    std::function<std::optional<Testing::Mount>(const std::string& folder)> impose;
+};
+
+const Refusal refusals[] = {
+    {"a read-only mount", [](const std::string& folder) { return Testing::Mount::ReadOnly(folder); }},
+    {"a folder the player may not write",
+     [](const std::string& folder) {
+         fs::permissions(folder, fs::perms(0555));
+         return std::optional<Testing::Mount>(std::nullopt);
+     }},
+};
+
+/// Lifts the refusal again.
+void Lift(std::optional<Testing::Mount>& mount, const std::string& folder) {
+    mount.reset();
+    fs::permissions(folder, fs::perms(0755));
+}
+
+TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsToldAtOnce) {
+    const TemporaryFolder folder;
+    // A small disk where this process may mount one, and otherwise a limit on the size of its files.
+    std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(folder.Path(), 16 << 20);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const auto fill = [&] {
+        if (disk) return disk->Fill();
+        const rlimit nothing{0, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    };
+    const auto free = [&] { disk ? disk->Free() : (void)setrlimit(RLIMIT_FSIZE, &unlimited); };
+    SCOPED_TRACE(disk ? "on a small disk" : "with a limit on the size of files");
+
+    int moves = 0;
+    std::string ballast;
+    CaptureStderr();
+    {
+        Preferences preferences(folder.Path(), Brisk);
+        preferences.SetInt("level", 1);
+        ASSERT_TRUE(preferences.Save());
+        for (const std::chrono::milliseconds hold : {300ms, 600ms}) {
+            fill();
+            EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
+            EXPECT_FALSE(preferences.Save());
+            // Saves hold for `hold` at the soonest after the disk has room, and it doubles after each
+            // relapse.
+            free();
+            EXPECT_THAT(Play(preferences, hold * 8 / 10), IsEmpty());
+            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+        }
+
+        // Filled and freed faster than saves must hold: told once, and no word that all is well.
+        fill();
+        EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
+        for (int flap = 0; flap < 6; ++flap) {
+            free();
+            EXPECT_THAT(Play(preferences, 200ms), IsEmpty());
+            fill();
+            EXPECT_THAT(Play(preferences, 100ms), IsEmpty());
+        }
+        free();
+        EXPECT_THAT(Play(preferences, 1s), IsEmpty());  // Four times the first hold after two relapses.
+        EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+
+        fill();
+        Play(preferences, 100ms);
+        free();
+        preferences.SetInt("level", 2);
+        ASSERT_TRUE(preferences.Save());
+        moves = preferences.GetInt("moves");
+        ballast = preferences.GetString("ballast");
+    }
+    GetCapturedStderr();
+    // Nothing played is lost.
+    const Preferences again(folder.Path());
+    EXPECT_EQ(again.GetInt("moves"), moves);
+    EXPECT_EQ(again.GetString("ballast"), ballast);
+    EXPECT_EQ(again.GetInt("level"), 2);
+    std::signal(SIGXFSZ, handler);
+}
+
+TEST(SaveTroubleThreads, StorageThatWontBeWrittenIsToldAsSuchAndSavingResumesOnceItWill) {
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        const TemporaryFolder folder;
+        Preferences(folder.Path()).SetInt("level", 1);
+        CaptureStderr();
+        {
+            const AnotherUser player(folder.Path());
+            std::optional<Testing::Mount> mount = refusal.impose(folder.Path());
+            if (std::string_view(refusal.name).ends_with("mount") && !mount) {
+                GetCapturedStderr();
+                continue;  // Told below.
+            }
+            const auto before = Contents(folder.Path());
+            Preferences preferences(folder.Path(), Brisk);
+            EXPECT_EQ(preferences.GetInt("level"), 1);
+            preferences.SetInt("level", 2);
+            EXPECT_FALSE(preferences.Save());
+            EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(Reason::ReadOnly)));
+            EXPECT_EQ(Contents(folder.Path()), before);
+
+            Lift(mount, folder.Path());
+            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+        }
+        EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("Cannot save"));
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
+    }
+}
+
+/// A save that cannot be read, made in a folder with a good last copy.
+struct Unreadable {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+const Unreadable unreadables[] = {
+    {"garbage", [](const std::string& path) { std::ofstream(path) << "not a database at all"; }},
+    {"a link to nowhere", [](const std::string& path) { fs::create_symlink("nowhere", path); }},
+};
+
+double ModifiedAt(const std::string& path) {
+    const auto utc = std::chrono::file_clock::to_sys(fs::last_write_time(path));
+    return std::chrono::duration<double>(utc.time_since_epoch()).count();
+}
+
+TEST(SaveTroubleThreads, AnUnreadableSaveThatCannotBeMovedAsideIsPlayedFromItsCopyAndMovedOnceItCanBe) {
+    for (const Refusal& refusal : refusals) {
+        for (const Unreadable& bad : unreadables) {
+            SCOPED_TRACE(fmt::format("{} in {}", bad.name, refusal.name));
+            const TemporaryFolder folder;
+            Preferences(folder.Path()).SetInt("level", 1);
+            Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+            fs::remove(folder / "preferences.db");
+            bad.make(folder / "preferences.db");
+            const SaveNotice restored{.kind = Kind::Restored,
+                                      .copySavedAt = ModifiedAt(folder / "preferences.db.last-good")};
+            CaptureStderr();
+            {
+                const AnotherUser player(folder.Path());
+                std::optional<Testing::Mount> mount = refusal.impose(folder.Path());
+                if (std::string_view(refusal.name).ends_with("mount") && !mount) {
+                    GetCapturedStderr();
+                    continue;
+                }
+                const auto before = Contents(folder.Path());
+                Preferences preferences(folder.Path(), Brisk);
+                EXPECT_EQ(preferences.GetInt("level"), 1);
+                preferences.SetInt("level", 3);
+                EXPECT_FALSE(preferences.Save());
+                EXPECT_THAT(preferences.TakeNotices(), ElementsAre(restored, CannotSave(Reason::ReadOnly)));
+                EXPECT_EQ(Contents(folder.Path()), before) << "Changed while it could not be written";
+
+                Lift(mount, folder.Path());
+                EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+                EXPECT_EQ(Contents(folder.Path()).at("preferences.db.unreadable-1"),
+                          before.at("preferences.db"));
+            }
+            EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("nor move it aside yet"));
+            Preferences again(folder.Path());
+            EXPECT_EQ(again.GetInt("level"), 3);
+            EXPECT_THAT(again.TakeNotices(), IsEmpty());
+        }
+    }
+}
+
+TEST(SaveTroubleThreads, WithNeitherSaveNorCopyReadableAFolderThatCannotBeWrittenKeepsBoth) {
+    const TemporaryFolder folder;
+    folder.Write("preferences.db", "not a database at all");
+    folder.Write("preferences.db.last-good", "nor is this a database");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        std::optional<Testing::Mount> mount = refusals[1].impose(folder.Path());
+        Preferences anew(folder.Path(), Brisk);
+        EXPECT_FALSE(anew.HasKey("level"));
+        anew.SetInt("level", 1);
+        EXPECT_FALSE(anew.Save());
+        EXPECT_THAT(anew.TakeNotices(),
+                    ElementsAre(SaveNotice{.kind = Kind::StartedAnew}, CannotSave(Reason::ReadOnly)));
+        Lift(mount, folder.Path());
+        EXPECT_THAT(Play(anew, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+        anew.RefreshCopy();
+    }
+    GetCapturedStderr();
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-1"), "not a database at all");
+    EXPECT_EQ(folder.Read("preferences.db.last-good.unreadable-1"), "nor is this a database");
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+}
+
+/// Leaves a commit in the save's log, as a game that was killed does.
+void LeaveInTheLog(const std::string& folder, const std::string& key, int value) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Preferences preferences(folder);
+        preferences.SetInt(key, value);
+        _exit(preferences.Save() ? 0 : 1);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+}
+
+TEST(SaveTroubleThreads, OnceTheSaveMayBeWrittenAgainItsWorkingFilesStandInNoWayAndKeepTheirCommits) {
+    struct Case {
+        const char* name;
+        bool othersFiles;  ///< The working files are another user's, rather than the player's own.
+    };
+    for (const Case& left :
+         {Case{"left read-only by the player", false}, Case{"left by another user", true}}) {
+        SCOPED_TRACE(left.name);
+        if (left.othersFiles && geteuid() != 0) continue;  // Only root can make another user's files.
+        const TemporaryFolder folder;
+        Preferences(folder.Path()).SetInt("level", 1);
+        LeaveInTheLog(folder.Path(), "kept", 7);
+        ASSERT_GT(fs::file_size(folder / "preferences.db-wal"), 0u);
+        CaptureStderr();
+        {
+            const AnotherUser player(folder.Path(), !left.othersFiles);
+            for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+                if (!left.othersFiles && fs::exists(folder / file))
+                    fs::permissions(folder / file, fs::perms(0444));
+            }
+            Preferences preferences(folder.Path(), Brisk);
+            EXPECT_EQ(preferences.GetInt("kept"), 7);
+            preferences.SetInt("level", 2);
+            EXPECT_FALSE(preferences.Save());
+            EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(Reason::ReadOnly)));
+
+            // Only the save is made writable again; its working files stay as they were left.
+            if (left.othersFiles) {
+                ASSERT_EQ(seteuid(0), 0);
+                ASSERT_EQ(chown((folder / "preferences.db").c_str(), Nobody, Nobody), 0);
+                ASSERT_EQ(seteuid(Nobody), 0);
+            }
+            fs::permissions(folder / "preferences.db", fs::perms(0644));
+            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+        }
+        GetCapturedStderr();
+        const Preferences again(folder.Path());
+        EXPECT_EQ(again.GetInt("kept"), 7);
+        EXPECT_EQ(again.GetInt("level"), 2);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
