@@ -1,15 +1,19 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "engine/format/CurrentCulture.h"
 #include "engine/format/DateTime.h"
 #include "engine/object/Clock.h"
 #include "engine/storage/Database.h"
 #include "platform/desktop/LocalFiles.h"
+#include "support/engine/Mounts.h"
 #include "support/engine/Pictures.h"
 #include "support/game/GameTest.h"
 #include "support/play/Endurance.h"
@@ -24,6 +28,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Save = std::map<std::string, PreferenceValue>;
+using namespace std::chrono_literals;
+
+const bool ownMounts = Testing::TakeMountsOfItsOwn();
 
 constexpr const char* GemPack = "com.halvix.lanes.gems_small";
 constexpr const char* GemsKey = "IdleGameManager_HardCurrency";
@@ -265,6 +272,38 @@ private:
     std::string folder;
 };
 
+/// While it lasts the save may only be read, and a test that runs as root runs as nobody, who owns the folder
+/// and what it holds.
+class ReadOnlySave {
+public:
+    explicit ReadOnlySave(std::string folder) : folder(std::move(folder)) {
+        namespace fs = std::filesystem;
+        if (root) {
+            for (const auto& file : fs::directory_iterator(this->folder)) Own(file.path(), nobody);
+            Own(this->folder, nobody);
+        }
+        fs::permissions(this->folder + "/preferences.db", fs::perms(0444));
+        if (root && seteuid(nobody) != 0) ADD_FAILURE() << "Cannot give up root";
+    }
+    ~ReadOnlySave() {
+        if (root && seteuid(0) != 0) ADD_FAILURE() << "Cannot become root again";
+    }
+
+    /// As the player who owns it would.
+    void MakeWritable() const {
+        std::filesystem::permissions(folder + "/preferences.db", std::filesystem::perms(0644));
+    }
+
+private:
+    static void Own(const std::filesystem::path& path, uid_t user) {
+        if (lchown(path.c_str(), user, user) != 0) ADD_FAILURE() << "Cannot give away " << path;
+    }
+
+    static constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    std::string folder;
+};
+
 class BadFilesEndurance : public BadSavesTest {
 protected:
     /// Leaves a game with three lanes on the disk, which has been started once since.
@@ -292,11 +331,36 @@ protected:
         if (!Hurry(3, [] { return Shown("PurchaseError/Dialog") != nullptr; })) return {};
         RunSeconds(0.5);
         pictures.emplace_back(picture, Engine::TakePicture());
-        const std::string said =
-            TextOf("PurchaseError/Dialog/Ribbon/Title") + ": " + TextOf("PurchaseError/Dialog/Content/Body");
+        const std::string said = Said();
         Touch("PurchaseError/Dialog/Content/Accept");
         Hurry(1);
         return said;
+    }
+
+    /// What the open dialog says, as "title: body", or nothing.
+    static std::string Said() {
+        if (!Shown("PurchaseError/Dialog")) return {};
+        return TextOf("PurchaseError/Dialog/Ribbon/Title") + ": " +
+               TextOf("PurchaseError/Dialog/Content/Body");
+    }
+
+    /// Plays at about the pace of the wall clock, which is the one that the save's own timing follows, until
+    /// the condition holds or the time is up.
+    bool PlayInRealTime(std::chrono::milliseconds limit, Engine::FunctionRef<bool()> done) {
+        for (const auto end = std::chrono::steady_clock::now() + limit;
+             !done() && std::chrono::steady_clock::now() < end;) {
+            Hurry(0.1);
+            std::this_thread::sleep_for(40ms);
+        }
+        return done();
+    }
+
+    /// Waits for the notice that saving works again, which comes once saves have held for ten seconds.
+    std::string SavingAgainNotice(const std::string& picture) {
+        const auto freed = std::chrono::steady_clock::now();
+        if (!PlayInRealTime(25s, [] { return Said().starts_with("Saving again"); })) return Said();
+        EXPECT_GE(std::chrono::steady_clock::now() - freed, 10s);
+        return Notice(picture);
     }
 
     void ExpectAPurchaseToBeRefused() {
@@ -418,7 +482,7 @@ TEST_F(BadFilesEndurance, WhenAFileStandsInPlaceOfTheDataFolderThePlayerIsToldUn
     fs::remove(TemporaryFolder());
     fs::create_directory(TemporaryFolder());
     EXPECT_TRUE(Service<Preferences>().Save());
-    EXPECT_EQ(Notice("save_working_again_folder"),
+    EXPECT_EQ(SavingAgainNotice("save_working_again_folder"),
               "Saving again: All is well: your progress is being saved again.");
     fs::remove_all(folder);
     TakeErrors();
@@ -450,7 +514,8 @@ TEST_F(BadFilesEndurance, OnAFullDiskTheGamePlaysChargesNothingAndSavesOnceThere
         EXPECT_FALSE(Service<Preferences>().Save());
     }
     EXPECT_TRUE(Service<Preferences>().Save());
-    EXPECT_EQ(Notice("save_working_again"), "Saving again: All is well: your progress is being saved again.");
+    EXPECT_EQ(SavingAgainNotice("save_working_again"),
+              "Saving again: All is well: your progress is being saved again.");
     Restart();
     ExpectTheGameAsItWas();
 }
@@ -468,6 +533,152 @@ TEST_F(BadFilesEndurance, InAReadOnlyFolderTheGamePlaysAndChargesNothing) {
         HasSubstr("Not saving: Your progress can't be saved right now: this device won't let the game"));
     ExpectAPurchaseToBeRefused();
     EXPECT_FALSE(Service<Preferences>().Save());
+}
+
+TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtOnce) {
+    // A small disk where the test may mount one, and otherwise a limit on the size of files.
+    Service<Preferences>().Save();
+    const std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(TemporaryFolder(), 4 << 20);
+    std::optional<FullDisk> limit;
+    const auto fill = [&] { disk ? disk->Fill() : (void)limit.emplace(); };
+    const auto free = [&] { disk ? disk->Free() : limit.reset(); };
+    SCOPED_TRACE(disk ? "on a small disk" : "with a limit on the size of files");
+    Restart();
+    ExpectTheGameAsItWas();
+
+    const std::string notSaving =
+        "Not saving: Your progress can't be saved right now: this device's storage is full. Free some space, "
+        "or "
+        "anything you do may be lost when the game closes.";
+    fill();
+    EXPECT_EQ(Notice("save_full_first"), notSaving);
+    free();
+    ASSERT_EQ(SavingAgainNotice("save_again_first"),
+              "Saving again: All is well: your progress is being saved again.");
+
+    // Once more, and this time the disk fills while the player still reads that all is well, which must hold
+    // for longer after a relapse.
+    Game()->SetHardCurrency(++gems);
+    fill();
+    EXPECT_EQ(Notice("save_full_second"), notSaving);
+    free();
+    ASSERT_TRUE(PlayInRealTime(30s, [] { return Said().starts_with("Saving again"); })) << Said();
+    RunSeconds(0.5);
+    pictures.emplace_back("save_again_open", Engine::TakePicture());
+    fill();
+    const auto filled = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); })) << Said();
+    EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
+    EXPECT_EQ(Notice("save_full_over_saving_again"), notSaving);
+    EXPECT_EQ(Notice("no_notice"), "");
+
+    free();
+    Game()->SetHardCurrency(++gems);
+    EXPECT_TRUE(Service<Preferences>().Save());
+    Restart();
+    ExpectTheGameAsItWas();
+    TakeErrors();
+}
+
+/// Storage that lets nothing be written while the object that it gives lives, or nothing where it cannot be
+/// made.
+struct Refusal {
+    const char* name;
+    std::function<std::shared_ptr<void>(const std::string& folder)> impose;
+
+    friend void PrintTo(const Refusal& refusal, std::ostream* stream) { *stream << refusal.name; }
+};
+
+class UnwritableEndurance : public BadFilesEndurance, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(UnwritableEndurance, AnUnreadableSaveIsPlayedFromItsCopyAndSetAsideOnceTheFolderCanBeWritten) {
+    if (!ReadOnlyFolder::PlayerCanReadTheContent())
+        GTEST_SKIP()
+            << "Only root can reach the build folder, so the game cannot be played as an ordinary user";
+    const double utc =
+        std::chrono::duration<double>(std::chrono::file_clock::to_sys(std::filesystem::last_write_time(
+                                                                          PathOf("preferences.db.last-good")))
+                                          .time_since_epoch())
+            .count();
+    Service<Preferences>().Save();
+    std::filesystem::remove(PathOf("preferences.db"));
+    std::ofstream(PathOf("preferences.db")) << "not a save at all";
+    std::filesystem::remove_all(PathOf("Data"));  // As before the first start.
+    testing::internal::CaptureStderr();
+    {
+        const std::shared_ptr<void> refused = GetParam().impose(TemporaryFolder());
+        if (!refused) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+        const std::string garbage = *Platform::ReadLocalFile(PathOf("preferences.db"));
+        const std::string copy = *Platform::ReadLocalFile(PathOf("preferences.db.last-good"));
+        Restart();
+        ExpectTheGameAsItWas();
+        const std::string copyMade =
+            Engine::DateTime::FromEpochSeconds(utc + Service<Engine::Clock>().ZoneOffsetAt(utc))
+                .ToString("g", Engine::CurrentCulture());
+        EXPECT_EQ(Notice("save_restored_unwritable"),
+                  "Save restored: Your saved game couldn't be read, so you carry on from its backup of " +
+                      copyMade + ".");
+        EXPECT_THAT(
+            Notice("save_unwritable_restored"),
+            HasSubstr("Not saving: Your progress can't be saved right now: this device won't let the game"));
+        ExpectAPurchaseToBeRefused();
+        EXPECT_EQ(Platform::ReadLocalFile(PathOf("preferences.db")), garbage);
+        EXPECT_EQ(Platform::ReadLocalFile(PathOf("preferences.db.last-good")), copy);
+        EXPECT_FALSE(std::filesystem::exists(PathOf("preferences.db.unreadable-1")));
+        Game()->SetHardCurrency(++gems);
+    }
+    EXPECT_EQ(SavingAgainNotice("save_again_unwritable"),
+              "Saving again: All is well: your progress is being saved again.");
+    EXPECT_EQ(Platform::ReadLocalFile(PathOf("preferences.db.unreadable-1")), "not a save at all");
+    Restart();
+    ExpectTheGameAsItWas();
+    EXPECT_EQ(Notice("no_notice"), "");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("nor move it aside yet"));
+    TakeErrors();
+}
+
+const Refusal refusals[] = {
+    {"ReadOnlyMount",
+     [](const std::string& folder) -> std::shared_ptr<void> {
+         auto mount = Testing::Mount::ReadOnly(folder);
+         return mount ? std::make_shared<Testing::Mount>(std::move(*mount)) : nullptr;
+     }},
+    {"FolderOfAnotherUser",
+     [](const std::string& folder) -> std::shared_ptr<void> {
+         return std::make_shared<ReadOnlyFolder>(folder);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableEndurance, testing::ValuesIn(refusals),
+                         testing::PrintToStringParamName());
+
+TEST_F(BadFilesEndurance, OnceTheReadOnlySaveCanBeWrittenAgainSavingResumesWithNothingLost) {
+    if (!ReadOnlyFolder::PlayerCanReadTheContent())
+        GTEST_SKIP()
+            << "Only root can reach the build folder, so the game cannot be played as an ordinary user";
+    Service<Preferences>().Save();
+    testing::internal::CaptureStderr();
+    {
+        const ReadOnlySave readOnly(TemporaryFolder());
+        Restart();
+        ExpectTheGameAsItWas();
+        EXPECT_THAT(
+            Notice("save_file_read_only"),
+            HasSubstr("Not saving: Your progress can't be saved right now: this device won't let the game"));
+        // The store's ledger can still be written, and it grants the gems again at a start that lacks them.
+        BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
+        EXPECT_GT(Game()->HardCurrency(), gems);
+        gems = Game()->HardCurrency();
+
+        readOnly.MakeWritable();  // Its working files stay as the game left them.
+        EXPECT_EQ(SavingAgainNotice("save_again_file_writable"),
+                  "Saving again: All is well: your progress is being saved again.");
+        Restart();
+        ExpectTheGameAsItWas();
+        EXPECT_EQ(Notice("no_notice"), "");
+    }
+    testing::internal::GetCapturedStderr();
+    TakeErrors();
 }
 
 }  // namespace

@@ -62,16 +62,28 @@ void MainMenuPanel::ShowPurchaseError() {
 }
 
 Routine MainMenuPanel::TellOfTheSave() {
+    using Kind = SaveNotice::Kind;
     std::deque<SaveNotice> waiting;
     bool showing = false;
     while (true) {
-        for (const SaveNotice& notice : Engine::Service<Engine::Preferences>().TakeNotices())
-            waiting.push_back(notice);
         // A notice is done with once the player closes it. One that a failed purchase covered shows again
         // after it.
         if (showing && DialogMode() != IdleDialogState::SaveNotice) {
             showing = false;
             if (!std::exchange(saveNoticeCovered, false)) waiting.pop_front();
+        }
+        for (const SaveNotice& notice : Engine::Service<Engine::Preferences>().TakeNotices()) {
+            // Saving that fails again takes the place of the word that it works, whether that shows or waits.
+            if (notice.kind == Kind::CannotSave) {
+                if (showing && waiting.front().kind == Kind::SavingAgain) {
+                    waiting.front() = notice;
+                    if (DialogMode() == IdleDialogState::SaveNotice) ShowSaveNotice(notice);
+                    continue;
+                }
+                std::erase_if(waiting, [](const SaveNotice& told) { return told.kind == Kind::SavingAgain; });
+                if (!waiting.empty() && waiting.back() == notice) continue;
+            }
+            waiting.push_back(notice);
         }
         // One at a time, and never over a failed purchase.
         if (!showing && !waiting.empty() && DialogMode() == IdleDialogState::None) {
