@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <filesystem>
 #include <limits>
 
 namespace Engine {
@@ -22,24 +21,25 @@ std::string FileUri(const std::string& path) {
     return uri;
 }
 
-/// Why the system will not let this file, or the working files beside it, be written, as its errno; 0 when
-/// it would. SQLite falls back to reading when it may not write, and then reports the error of the fallback
-/// (a working file that is missing, say), so its own errno does not say why writing failed.
+/// Why the system will not let this file be read and written, as its errno, or 0 when it would. A file that
+/// is missing is made and removed again, which is the only way to learn why it cannot be made: a folder that
+/// may not be written, a read-only device, or one that is full.
+int Refusal(const std::string& file) {
+    if (faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
+        return faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    const int made = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made < 0) return errno == EEXIST ? 0 : errno;
+    close(made);
+    unlink(file.c_str());
+    return 0;
+}
+
+/// Why the system will not let the file, or the working files beside it, be written. SQLite falls back to
+/// reading when it may not write, and then reports the error of the fallback (a working file that is
+/// missing, say), so its own errno does not say why writing failed.
 int WriteRefusal(const std::string& path) {
-    namespace fs = std::filesystem;
-    const auto refusal = [](const std::string& file, int mode) {
-        return faccessat(AT_FDCWD, file.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
-    };
-    std::error_code ignored;
-    if (fs::exists(path, ignored)) {
-        if (const int error = refusal(path, W_OK)) return error;
-    }
-    const std::string folder = fs::path(path).parent_path().string();
-    if (const int error = refusal(folder.empty() ? "." : folder, W_OK | X_OK)) return error;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix, ignored)) {
-            if (const int error = refusal(path + suffix, R_OK | W_OK)) return error;
-        }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const int error = Refusal(path + suffix)) return error;
     }
     return 0;
 }

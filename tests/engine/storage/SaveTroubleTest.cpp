@@ -343,5 +343,23 @@ TEST(SaveTroubleThreads, OnceTheSaveMayBeWrittenAgainItsWorkingFilesStandInNoWay
     }
 }
 
+TEST(SaveTroubleThreads, ADiskWithNoRoomForTheSavesWorkingFilesIsFull) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    // Room for the folder and the two files that it holds, and not one more.
+    const std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(folder.Path(), 16 << 20, 3);
+    if (!disk) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+    CaptureStderr();
+    {
+        Preferences preferences(folder.Path(), Brisk);
+        EXPECT_EQ(preferences.GetInt("level"), 1);
+        preferences.SetInt("level", 2);
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(Reason::DiskFull)));
+    }
+    GetCapturedStderr();
+    EXPECT_THAT(Contents(folder.Path()), testing::SizeIs(2));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -185,7 +185,7 @@ const std::string& WhyNoMount() {
     return Own().why;
 }
 
-std::optional<Mount> Mount::SmallDisk(const std::string& folder, std::size_t bytes) {
+std::optional<Mount> Mount::SmallDisk(const std::string& folder, std::size_t bytes, std::size_t files) {
     if (!MountsAvailable()) return std::nullopt;
     const Privileged privileged;
     // Once the disk hides what the folder holds, this reaches it still.
@@ -194,7 +194,8 @@ std::optional<Mount> Mount::SmallDisk(const std::string& folder, std::size_t byt
     if (below.fd < 0 || fstat(below.fd, &status) != 0) return Refused(Failed(folder));
     std::ostringstream options;  // A size of 0 would be no limit at all.
     options << "size=" << std::max<std::size_t>(bytes, 1) << ",uid=" << status.st_uid
-            << ",gid=" << status.st_gid << ",mode=" << std::oct << (status.st_mode & 07777);
+            << ",gid=" << status.st_gid << ",mode=" << std::oct << (status.st_mode & 07777) << std::dec;
+    if (files) options << ",nr_inodes=" << files;
     if (mount("lanes-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.str().c_str()) != 0)
         return Refused(Failed("mounting a small disk over " + folder));
     Mount disk(folder);

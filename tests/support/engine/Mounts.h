@@ -27,7 +27,9 @@ public:
     /// folders and links with their owners, modes and times. What is written there is gone once the disk is
     /// unmounted: the folder then shows what it held before. Throws an IoError if the copies cannot be made,
     /// as when they do not fit.
-    static std::optional<Mount> SmallDisk(const std::string& folder, std::size_t bytes);
+    /// With `files`, it holds no more files and folders than that, itself among them.
+    static std::optional<Mount> SmallDisk(const std::string& folder, std::size_t bytes,
+                                          std::size_t files = 0);
     /// The folder over itself, read-only: every write under it fails with EROFS, even root's.
     static std::optional<Mount> ReadOnly(const std::string& folder);
 
