@@ -355,11 +355,11 @@ protected:
         return done();
     }
 
-    /// Waits for the notice that saving works again, which comes once saves have held for ten seconds.
-    std::string SavingAgainNotice(const std::string& picture) {
-        const auto freed = std::chrono::steady_clock::now();
+    /// Waits for the notice that saving works again, which comes once saves have held for ten seconds since
+    /// the storage was mended.
+    std::string SavingAgainNotice(const std::string& picture, std::chrono::steady_clock::time_point mended) {
         if (!PlayInRealTime(25s, [] { return Said().starts_with("Saving again"); })) return Said();
-        EXPECT_GE(std::chrono::steady_clock::now() - freed, 10s);
+        EXPECT_GE(std::chrono::steady_clock::now() - mended, 10s);
         return Notice(picture);
     }
 
@@ -481,8 +481,9 @@ TEST_F(BadFilesEndurance, WhenAFileStandsInPlaceOfTheDataFolderThePlayerIsToldUn
 
     fs::remove(TemporaryFolder());
     fs::create_directory(TemporaryFolder());
+    const auto mended = std::chrono::steady_clock::now();
     EXPECT_TRUE(Service<Preferences>().Save());
-    EXPECT_EQ(SavingAgainNotice("save_working_again_folder"),
+    EXPECT_EQ(SavingAgainNotice("save_working_again_folder", mended),
               "Saving again: All is well: your progress is being saved again.");
     fs::remove_all(folder);
     TakeErrors();
@@ -513,8 +514,9 @@ TEST_F(BadFilesEndurance, OnAFullDiskTheGamePlaysChargesNothingAndSavesOnceThere
         Game()->SetHardCurrency(++gems);
         EXPECT_FALSE(Service<Preferences>().Save());
     }
+    const auto mended = std::chrono::steady_clock::now();
     EXPECT_TRUE(Service<Preferences>().Save());
-    EXPECT_EQ(SavingAgainNotice("save_working_again"),
+    EXPECT_EQ(SavingAgainNotice("save_working_again", mended),
               "Saving again: All is well: your progress is being saved again.");
     Restart();
     ExpectTheGameAsItWas();
@@ -553,7 +555,7 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
     fill();
     EXPECT_EQ(Notice("save_full_first"), notSaving);
     free();
-    ASSERT_EQ(SavingAgainNotice("save_again_first"),
+    ASSERT_EQ(SavingAgainNotice("save_again_first", std::chrono::steady_clock::now()),
               "Saving again: All is well: your progress is being saved again.");
 
     // Once more, and this time the disk fills while the player still reads that all is well, which must hold
@@ -604,10 +606,10 @@ TEST_P(UnwritableEndurance, AnUnreadableSaveIsPlayedFromItsCopyAndSetAsideOnceTh
     std::filesystem::remove(PathOf("preferences.db"));
     std::ofstream(PathOf("preferences.db")) << "not a save at all";
     std::filesystem::remove_all(PathOf("Data"));  // As before the first start.
-    testing::internal::CaptureStderr();
     {
         const std::shared_ptr<void> refused = GetParam().impose(TemporaryFolder());
         if (!refused) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+        testing::internal::CaptureStderr();
         const std::string garbage = *Platform::ReadLocalFile(PathOf("preferences.db"));
         const std::string copy = *Platform::ReadLocalFile(PathOf("preferences.db.last-good"));
         Restart();
@@ -627,7 +629,7 @@ TEST_P(UnwritableEndurance, AnUnreadableSaveIsPlayedFromItsCopyAndSetAsideOnceTh
         EXPECT_FALSE(std::filesystem::exists(PathOf("preferences.db.unreadable-1")));
         Game()->SetHardCurrency(++gems);
     }
-    EXPECT_EQ(SavingAgainNotice("save_again_unwritable"),
+    EXPECT_EQ(SavingAgainNotice("save_again_unwritable", std::chrono::steady_clock::now()),
               "Saving again: All is well: your progress is being saved again.");
     EXPECT_EQ(Platform::ReadLocalFile(PathOf("preferences.db.unreadable-1")), "not a save at all");
     Restart();
@@ -643,7 +645,7 @@ const Refusal refusals[] = {
          auto mount = Testing::Mount::ReadOnly(folder);
          return mount ? std::make_shared<Testing::Mount>(std::move(*mount)) : nullptr;
      }},
-    {"FolderOfAnotherUser",
+    {"FolderThePlayerMayNotWrite",
      [](const std::string& folder) -> std::shared_ptr<void> {
          return std::make_shared<ReadOnlyFolder>(folder);
      }},
@@ -671,7 +673,7 @@ TEST_F(BadFilesEndurance, OnceTheReadOnlySaveCanBeWrittenAgainSavingResumesWithN
         gems = Game()->HardCurrency();
 
         readOnly.MakeWritable();  // Its working files stay as the game left them.
-        EXPECT_EQ(SavingAgainNotice("save_again_file_writable"),
+        EXPECT_EQ(SavingAgainNotice("save_again_file_writable", std::chrono::steady_clock::now()),
                   "Saving again: All is well: your progress is being saved again.");
         Restart();
         ExpectTheGameAsItWas();

@@ -1,12 +1,9 @@
 #include "engine/storage/Database.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <limits>
 
 namespace Engine {
@@ -21,33 +18,21 @@ std::string FileUri(const std::string& path) {
     return uri;
 }
 
-/// Why the system will not let this file be read and written, as its errno, or 0 when it would. A file that
-/// is missing is made and removed again, which is the only way to learn why it cannot be made: a folder that
-/// may not be written, a read-only device, or one that is full.
-int Refusal(const std::string& file) {
-    if (faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
-        return faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0 ? 0 : errno;
-    const int made = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (made < 0) return errno == EEXIST ? 0 : errno;
-    close(made);
-    unlink(file.c_str());
-    return 0;
-}
-
-/// Why the system will not let the file, or the working files beside it, be written. SQLite falls back to
-/// reading when it may not write, and then reports the error of the fallback (a working file that is
-/// missing, say), so its own errno does not say why writing failed.
-int WriteRefusal(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (const int error = Refusal(path + suffix)) return error;
-    }
-    return 0;
+/// The errno of the last call that failed on the file or on its log. SQLite keeps one with each file, and an
+/// error of its own such as "disk I/O error" can come with none.
+int LastFileError(sqlite3* connection) {
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (!error) sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
 }
 
 }  // namespace
 
-Database::Database(const std::string& path, Access access)
-    : path(path), access(access), connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
     const std::string uri = FileUri(path) + (access == Access::Frozen ? "?immutable=1&mode=ro" : "");
     const int flags =
         SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
@@ -81,9 +66,7 @@ void Database::Check(int result) const {
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     const int code = result & 0xff;
     int systemError = sqlite3_system_errno(connection.get());
-    if (access == Access::Write && (code == SQLITE_CANTOPEN || code == SQLITE_READONLY)) {
-        if (const int refusal = WriteRefusal(path)) systemError = refusal;
-    }
+    if (!systemError && code == SQLITE_IOERR && connection) systemError = LastFileError(connection.get());
     // A result that SQLite did not give itself has no message of its own on the connection.
     const char* message = sqlite3_errcode(connection.get()) == result ? sqlite3_errmsg(connection.get())
                                                                       : sqlite3_errstr(result);

@@ -44,8 +44,6 @@ private:
 
     void Check(int result) const;
 
-    std::string path;
-    Access access;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

@@ -58,6 +58,20 @@ void WriteTable(Database& database, const PreferenceChanges& changes) {
     });
 }
 
+/// Whether another process holds a lock on the file, as each SQLite connection to the save does on it or on
+/// its shared memory. Closing the probe would drop this process's own locks on the file, so it is only used
+/// while this game has no connection open.
+bool LockedByAnother(const std::string& file) {
+    const int probe = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (probe < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool locked = fcntl(probe, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(probe);
+    return locked;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::string dataFolder)
@@ -77,7 +91,8 @@ void PreferenceFile::LockFolder() {
     std::error_code ignored;  // A folder that cannot be made is reported by the first write.
     fs::create_directories(folder, ignored);
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    locked = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0;
+    if (handle >= 0 && !locked && errno == EWOULDBLOCK) {
         close(handle);
         throw IoError(fmt::format("Another game is already running on the data folder {}.", folder));
     }
@@ -133,6 +148,7 @@ PreferenceTable PreferenceFile::Read() {
 }
 
 void PreferenceFile::KeepCopy(Database& source) {
+    if (SetAsideUnreadable(copyPath)) return;  // An unreadable copy that cannot be moved is kept as it is.
     const std::string draft = copyPath + ".new";
     std::error_code ignored;
     fs::remove(draft, ignored);
@@ -145,15 +161,13 @@ void PreferenceFile::KeepCopy(Database& source) {
 }
 
 PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
-    // In a folder that cannot be written, nothing is changed until it can be: the first write moves the file
-    // aside, as below.
-    std::error_code refused;
-    const std::string aside = MoveAside(path, refused);
-    // Should the values never reach the new file, this empty one sends the next start to the copy again. It
-    // comes before the copy is read, since a start that ended in between would find no save, which is a new
-    // game, and a new game's copies replace the old.
+    // Should the values never reach the new file, an empty one in its place sends the next start to the copy
+    // again. It comes with the move, since a start that ended in between would find no save, which is a new
+    // game, and a new game's copies replace the old. In a folder that cannot be written, nothing is changed
+    // until it can be: the first write moves the file aside.
     const bool copied = Exists(copyPath);
-    if (copied && !refused) std::ofstream placeholder(path);
+    std::error_code refused;
+    const std::string aside = MoveAside(path, refused, "unreadable", copied);
     Contents contents{.recovered = true};
     const char* source = "nothing";
     try {
@@ -167,10 +181,11 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         std::error_code ignored;
         if (copied && !refused) fs::remove(path, ignored);
         // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
-        if (copied) unreadable.push_back(copyPath);
+        unreadableCopy = copied;
+        if (!refused) SetAsideUnreadable(copyPath);  // Or when the folder next allows it.
     }
     if (refused) {
-        unreadable.insert(unreadable.begin(), path);
+        unreadableSave = true;
         placeholderWanted = contents.copySavedAt.has_value();
         std::fprintf(
             stderr,
@@ -180,64 +195,89 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
     } else {
         std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the game goes on from %s.\n",
                      path.c_str(), reason.c_str(), aside.c_str(), source);
-        try {
-            SetAsideUnreadable();
-        } catch (const std::system_error&) {  // Left for the first write.
-        }
     }
     return contents;
 }
 
-std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& error, std::string_view why) {
+std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& error, std::string_view why,
+                                      bool placeholder) {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
         aside = fmt::format("{}.{}-{}", file, why, number);
-    for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
+    for (const char* suffix : {"-shm", "-wal", "-journal"}) {
         if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);
         if (error) return {};
     }
-    return aside;
+    if (!placeholder) {
+        fs::rename(file, aside, error);
+        return error ? std::string() : aside;
+    }
+    // The empty file is made under the new name, and the two change places in one step.
+    const int made = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (made < 0) {
+        error.assign(errno, std::generic_category());
+        return {};
+    }
+    close(made);
+    if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
+    // Where the file system cannot exchange two names, the file is moved first.
+    std::error_code ignored;
+    fs::remove(aside, ignored);
+    fs::rename(file, aside, error);
+    if (!error) std::ofstream placeholderFile(file);
+    return error ? std::string() : aside;
 }
 
-void PreferenceFile::SetAsideUnreadable() {
-    while (!unreadable.empty()) {
-        std::error_code error;
-        const std::string aside = MoveAside(unreadable.front(), error);
-        if (error)
-            throw std::system_error(error,
-                                    fmt::format("cannot move the unreadable {} aside", unreadable.front()));
-        std::fprintf(stderr, "The unreadable %s was moved to %s.\n", unreadable.front().c_str(),
-                     aside.c_str());
-        if (unreadable.front() == path && std::exchange(placeholderWanted, false))
-            std::ofstream placeholder(path);
-        unreadable.erase(unreadable.begin());
+std::error_code PreferenceFile::SetAsideUnreadable(const std::string& file) {
+    bool& pending = file == path ? unreadableSave : unreadableCopy;
+    std::error_code error;
+    if (!pending) return error;
+    const std::string aside = MoveAside(file, error, "unreadable", file == path && placeholderWanted);
+    if (error) return error;
+    pending = false;
+    if (file == path) {
+        placeholderWanted = false;
+        std::fprintf(stderr, "The unreadable %s was moved to %s.\n", file.c_str(), aside.c_str());
     }
+    return error;
 }
 
 void PreferenceFile::MendWorkingFiles() {
-    // Only this game's own connections can be using them, as it holds the folder.
-    if (folderLock < 0 || database || faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0) return;
+    // Only when the folder is this game's alone, no connection of its own is open, and the folder and the
+    // save may be written, so that nothing changes where nothing may.
+    const auto writable = [](const std::string& file, int mode) {
+        return faccessat(AT_FDCWD, file.c_str(), mode, AT_EACCESS) == 0;
+    };
+    if (!locked || database || !writable(folder, W_OK | X_OK) || !writable(path, R_OK | W_OK)) return;
+    if (LockedByAnother(path) || LockedByAnother(path + "-shm")) return;
     std::error_code unknown;
     const fs::perms permissions = fs::status(path, unknown).permissions();
     if (unknown) return;
     for (const char* suffix : {"-shm", "-wal"}) {
         const std::string working = path + suffix;
-        if (!Exists(working) || faccessat(AT_FDCWD, working.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
+        if (!Exists(working) || writable(working, R_OK | W_OK)) continue;
         std::error_code error;
         // The shared-memory index is made again from the log. The log holds commits, so it keeps its bytes.
         if (std::string_view(suffix) == "-shm" && fs::remove(working, error)) continue;
         fs::permissions(working, permissions, error);
-        if (error && std::string_view(suffix) == "-wal") {
-            const std::string draft = working + ".mended";
-            fs::remove(draft, error);
-            error.clear();
-            if (fs::copy_file(working, draft, error)) {
-                fs::permissions(draft, permissions, error);
-                if (!error) fs::rename(draft, working, error);
-            }
-            if (error) fs::remove(draft, error);
-        }
+        if (error && std::string_view(suffix) == "-wal") ReplaceWithOwnCopy(working, permissions);
     }
+}
+
+void PreferenceFile::ReplaceWithOwnCopy(const std::string& file, fs::perms permissions) const {
+    const std::string draft = file + ".mended";
+    std::error_code error;
+    fs::remove(draft, error);
+    if (fs::copy_file(file, draft, error)) {
+        fs::permissions(draft, permissions, error);
+        // On the disk before it takes the log's place, or a power cut could leave an empty log.
+        const int copy = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+        if (!error && copy >= 0 && fsync(copy) == 0) fs::rename(draft, file, error);
+        if (copy >= 0) close(copy);
+        if (!error) fsync(folderLock);
+    }
+    std::error_code ignored;
+    fs::remove(draft, ignored);
 }
 
 void PreferenceFile::RefreshCopy() {
@@ -248,7 +288,23 @@ void PreferenceFile::RefreshCopy() {
     }
 }
 
-SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) const {
+int PreferenceFile::WriteRefusal() {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        if (faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) != 0) return errno;
+    }
+    // Only making a file tells why one cannot be made: a folder that may not be written, a read-only device,
+    // or one with no room for another file.
+    const std::string probe = path + ".probe";
+    const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made < 0) return errno;
+    close(made);
+    unlink(probe.c_str());
+    return 0;
+}
+
+SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) {
     using Reason = SaveNotice::Reason;
     std::error_code ignored;
     if (Exists(folder) && !fs::is_directory(folder, ignored)) return Reason::FolderIsFile;
@@ -256,6 +312,11 @@ SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) cons
     if (const auto* error = dynamic_cast<const DatabaseError*>(&failure)) {
         code = error->code;
         systemError = error->systemError;
+        // SQLite falls back to reading when it may not write, and then reports the error of the fallback (a
+        // working file that is missing, say), not why writing failed.
+        if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY) {
+            if (const int refusal = WriteRefusal()) systemError = refusal;
+        }
     } else if (const auto* error = dynamic_cast<const std::system_error*>(&failure)) {
         systemError = error->code().value();
     }
@@ -278,7 +339,10 @@ void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
     try {
         if (!database) {
             LockFolder();
-            SetAsideUnreadable();
+            // Only the save stands in the way of writing; an unreadable copy is kept from the new copies.
+            if (const std::error_code error = SetAsideUnreadable(path))
+                throw std::system_error(error, fmt::format("cannot move the unreadable {} aside", path));
+            SetAsideUnreadable(copyPath);
             MendWorkingFiles();
             database = std::make_unique<Database>(path, Database::Access::Write);
         }

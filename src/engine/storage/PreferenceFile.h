@@ -1,12 +1,12 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "engine/storage/Preferences.h"
 
@@ -42,28 +42,35 @@ public:
     /// older copy.
     void RefreshCopy();
     /// Why a write failed, as far as the player is concerned.
-    SaveNotice::Reason ReasonFor(const std::exception& failure) const;
+    /// It may make and remove a file to learn why one cannot be made.
+    SaveNotice::Reason ReasonFor(const std::exception& failure);
 
 private:
     void LockFolder();
     PreferenceTable Read();
     void KeepCopy(Database& source);
     Contents Recover(const std::string& reason);
-    /// Moves the file and its working files to a free name beside it that says why, and gives that name. When
-    /// the folder does not allow it, it gives nothing and says why in `error`.
+    /// Moves the file and its working files to a free name beside it that says why, and gives that name. With
+    /// `placeholder`, an empty file takes the file's place in the same step. When the folder does not allow
+    /// it, it gives nothing and says why in `error`.
     std::string MoveAside(const std::string& file, std::error_code& error,
-                          std::string_view why = "unreadable");
-    /// Moves aside what Load found unreadable but could not move, or throws std::system_error.
-    void SetAsideUnreadable();
+                          std::string_view why = "unreadable", bool placeholder = false);
+    /// Moves aside the save or its copy, if Load found it unreadable and could not move it then.
+    std::error_code SetAsideUnreadable(const std::string& file);
     /// Deals with working files that this game may not open although it may write the save, which an earlier
     /// run (or another user) left behind.
     void MendWorkingFiles();
+    /// Puts a copy of the file that this game owns in its place, keeping every byte.
+    void ReplaceWithOwnCopy(const std::string& file, std::filesystem::perms permissions) const;
+    /// Why the system will not let the save be written, as an errno, or 0 when it would.
+    int WriteRefusal();
 
     std::string folder, path, copyPath;
     int folderLock = -1;
+    bool locked = false;  ///< This game holds the folder, so no other game is using its files.
     std::unique_ptr<Database> database;
-    std::vector<std::string> unreadable;  ///< To be moved aside before the first write.
-    bool placeholderWanted = false;       ///< Once the save is moved aside: the values come from the copy.
+    bool unreadableSave = false, unreadableCopy = false;  ///< Still to be moved aside.
+    bool placeholderWanted = false;  ///< When the save is moved aside, as its values come from the copy.
 };
 
 }  // namespace Engine

@@ -133,7 +133,9 @@ bool PreferenceWriter::Write(bool sync) {
 void PreferenceWriter::ConfirmWhenHeld() {
     const auto holdEnds = HoldEnds();
     if (!holdEnds || Clock::now() < *holdEnds) return;
-    // What was kept while saving failed is written by now; this makes sure that it is on the disk.
+    // What was kept while saving failed is written by now. A write that reaches the disk, even with nothing
+    // left to write, shows that saving works at this moment, and makes sure that the rest is there too.
+    unsynced = true;
     if (!Write(true)) return;
     toldFailing = false;
     heldSince.reset();

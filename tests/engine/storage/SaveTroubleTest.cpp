@@ -116,67 +116,97 @@ void Lift(std::optional<Testing::Mount>& mount, const std::string& folder) {
     fs::permissions(folder, fs::perms(0755));
 }
 
-TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsToldAtOnce) {
-    const TemporaryFolder folder;
-    // A small disk where this process may mount one, and otherwise a limit on the size of its files.
-    std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(folder.Path(), 16 << 20);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const auto fill = [&] {
+/// Storage that fills and frees: a small disk of the test's own, or, where it cannot mount one, a limit on
+/// the size of the process's files, which stands in for it.
+class FillingStorage {
+public:
+    FillingStorage(const std::string& folder, bool smallDisk)
+        : handler(std::signal(SIGXFSZ, SIG_IGN)),
+          disk(smallDisk ? Testing::Mount::SmallDisk(folder, 16 << 20) : std::nullopt) {
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+    }
+    ~FillingStorage() {
+        Free();
+        std::signal(SIGXFSZ, handler);
+    }
+
+    bool IsSmallDisk() const { return disk.has_value(); }
+    void Fill() {
         if (disk) return disk->Fill();
         const rlimit nothing{0, unlimited.rlim_max};
         setrlimit(RLIMIT_FSIZE, &nothing);
-    };
-    const auto free = [&] { disk ? disk->Free() : (void)setrlimit(RLIMIT_FSIZE, &unlimited); };
-    SCOPED_TRACE(disk ? "on a small disk" : "with a limit on the size of files");
-
-    int moves = 0;
-    std::string ballast;
-    CaptureStderr();
-    {
-        Preferences preferences(folder.Path(), Brisk);
-        preferences.SetInt("level", 1);
-        ASSERT_TRUE(preferences.Save());
-        for (const std::chrono::milliseconds hold : {300ms, 600ms}) {
-            fill();
-            EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
-            EXPECT_FALSE(preferences.Save());
-            // Saves hold for `hold` at the soonest after the disk has room, and it doubles after each
-            // relapse.
-            free();
-            EXPECT_THAT(Play(preferences, hold * 8 / 10), IsEmpty());
-            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
-        }
-
-        // Filled and freed faster than saves must hold: told once, and no word that all is well.
-        fill();
-        EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
-        for (int flap = 0; flap < 6; ++flap) {
-            free();
-            EXPECT_THAT(Play(preferences, 200ms), IsEmpty());
-            fill();
-            EXPECT_THAT(Play(preferences, 100ms), IsEmpty());
-        }
-        free();
-        EXPECT_THAT(Play(preferences, 1s), IsEmpty());  // Four times the first hold after two relapses.
-        EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
-
-        fill();
-        Play(preferences, 100ms);
-        free();
-        preferences.SetInt("level", 2);
-        ASSERT_TRUE(preferences.Save());
-        moves = preferences.GetInt("moves");
-        ballast = preferences.GetString("ballast");
     }
-    GetCapturedStderr();
-    // Nothing played is lost.
-    const Preferences again(folder.Path());
-    EXPECT_EQ(again.GetInt("moves"), moves);
-    EXPECT_EQ(again.GetString("ballast"), ballast);
-    EXPECT_EQ(again.GetInt("level"), 2);
-    std::signal(SIGXFSZ, handler);
+    void Free() { disk ? disk->Free() : (void)setrlimit(RLIMIT_FSIZE, &unlimited); }
+
+private:
+    void (*handler)(int);
+    rlimit unlimited{};
+    std::optional<Testing::Mount> disk;
+};
+
+TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsToldAtOnce) {
+    for (const bool smallDisk : {true, false}) {
+        const TemporaryFolder folder;
+        FillingStorage storage(folder.Path(), smallDisk);
+        if (smallDisk && !storage.IsSmallDisk()) {
+            std::printf("No small disk can be mounted here (%s); only its stand-in runs.\n",
+                        Testing::WhyNoMount().c_str());
+            continue;
+        }
+        SCOPED_TRACE(smallDisk ? "on a small disk" : "with a limit on the size of files");
+        int moves = 0;
+        std::string ballast;
+        CaptureStderr();
+        {
+            Preferences preferences(folder.Path(), Brisk);
+            preferences.SetInt("level", 1);
+            ASSERT_TRUE(preferences.Save());
+            for (const std::chrono::milliseconds hold : {300ms, 600ms}) {
+                storage.Fill();
+                EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave),
+                            ElementsAre(CannotSave(Reason::DiskFull)));
+                EXPECT_FALSE(preferences.Save());
+                // Saves hold for `hold` at the soonest after the disk has room, and it doubles after each
+                // relapse.
+                storage.Free();
+                EXPECT_THAT(Play(preferences, hold * 8 / 10), IsEmpty());
+                EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+            }
+
+            // Filled and freed faster than saves must hold: told once, and no word that all is well.
+            storage.Fill();
+            EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
+            for (int flap = 0; flap < 6; ++flap) {
+                storage.Free();
+                EXPECT_THAT(Play(preferences, 150ms), IsEmpty());
+                storage.Fill();
+                EXPECT_THAT(Play(preferences, 150ms), IsEmpty());
+            }
+            // Full again in a hold with nothing to write: no word that all is well, for nothing has shown it.
+            storage.Free();
+            std::this_thread::sleep_for(600ms);
+            storage.Fill();
+            std::this_thread::sleep_for(1s);  // Past the hold, four times the first after two relapses.
+            EXPECT_THAT(preferences.TakeNotices(), IsEmpty());
+            storage.Free();
+            EXPECT_THAT(Play(preferences, 1s), IsEmpty());
+            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+
+            storage.Fill();
+            Play(preferences, 100ms);
+            storage.Free();
+            preferences.SetInt("level", 2);
+            ASSERT_TRUE(preferences.Save());
+            moves = preferences.GetInt("moves");
+            ballast = preferences.GetString("ballast");
+        }
+        GetCapturedStderr();
+        // Nothing played is lost.
+        const Preferences again(folder.Path());
+        EXPECT_EQ(again.GetInt("moves"), moves);
+        EXPECT_EQ(again.GetString("ballast"), ballast);
+        EXPECT_EQ(again.GetInt("level"), 2);
+    }
 }
 
 TEST(SaveTroubleThreads, StorageThatWontBeWrittenIsToldAsSuchAndSavingResumesOnceItWill) {
