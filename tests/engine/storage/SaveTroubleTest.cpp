@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "support/engine/Mounts.h"
 #include "support/engine/TemporaryFolder.h"
@@ -389,6 +390,71 @@ TEST(SaveTroubleThreads, ADiskWithNoRoomForTheSavesWorkingFilesIsFull) {
     }
     GetCapturedStderr();
     EXPECT_THAT(Contents(folder.Path()), testing::SizeIs(2));
+}
+
+TEST(SaveTroubleThreads, AnUnreadableCopyThatCannotBeMovedStandsInNoSavesWayAndIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a copy of another user's in the player's folder";
+    const TemporaryFolder folder;
+    folder.Write("preferences.db", "not a database at all");
+    folder.Write("preferences.db.last-good", "nor is this a database");
+    // In root's folder with the sticky bit, anyone may add files, but only a file's owner may move it, and
+    // the copy is root's.
+    ASSERT_EQ(lchown((folder / "preferences.db").c_str(), Nobody, Nobody), 0);
+    fs::permissions(folder.Path(), fs::perms(01777));
+    CaptureStderr();
+    {
+        struct Nobody {
+            Nobody() { EXPECT_EQ(seteuid(Engine::Nobody), 0); }
+            ~Nobody() { EXPECT_EQ(seteuid(0), 0); }
+        } const player;
+        Preferences anew(folder.Path(), Brisk);
+        anew.SetInt("level", 1);
+        EXPECT_TRUE(anew.Save());
+        EXPECT_THAT(anew.TakeNotices(), ElementsAre(SaveNotice{.kind = Kind::StartedAnew}));
+        anew.RefreshCopy();
+        std::this_thread::sleep_for(200ms);
+    }
+    GetCapturedStderr();
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-1"), "not a database at all");
+    EXPECT_EQ(folder.Read("preferences.db.last-good"), "nor is this a database");
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+}
+
+TEST(SaveTroubleThreads, WorkingFilesThatAnotherProgramHoldsAreLeftToIt) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    // Another program that reads the save keeps its shared memory open, and holds a lock on it.
+    const pid_t reader = fork();
+    if (reader == 0) {
+        Database open(folder / "preferences.db", Database::Access::Inspect);
+        open.Ask("SELECT count(*) FROM preferences");
+        char byte = 0;
+        if (write(ready[1], "!", 1) != 1 || read(done[0], &byte, 1) != 1) _exit(1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder / "preferences.db-shm", fs::perms(0444));
+        Preferences preferences(folder.Path(), Brisk);
+        preferences.SetInt("level", 2);
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(Reason::ReadOnly)));
+        EXPECT_TRUE(fs::exists(folder / "preferences.db-shm"));
+
+        // Once that program has let go, the game deals with them.
+        ASSERT_EQ(write(done[1], "!", 1), 1);
+        waitpid(reader, nullptr, 0);
+        EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+    }
+    GetCapturedStderr();
+    for (const int end : {ready[0], ready[1], done[0], done[1]}) close(end);
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
 }
 
 }  // namespace
