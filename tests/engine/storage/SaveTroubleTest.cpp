@@ -10,15 +10,19 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "support/engine/Mounts.h"
+#include "support/engine/ReadOnlyProcess.h"
 #include "support/engine/TemporaryFolder.h"
 
-// Storage that fails for real: a small disk, a read-only mount, a folder or a file of another user.
+// Storage that fails for real: a small disk, a read-only mount, a folder or a file of another user. Where no
+// mount can be made, a process whose writes the kernel refuses as a read-only mount's stands in for one.
 namespace Engine {
 namespace {
 
@@ -100,10 +104,11 @@ private:
 struct Refusal {
     const char* name;
     std::function<std::optional<Testing::Mount>(const std::string& folder)> impose;
+    bool mounted = false;  ///< Needs a mount, for which a read-only process stands in where none can be made.
 };
 
 const Refusal refusals[] = {
-    {"a read-only mount", [](const std::string& folder) { return Testing::Mount::ReadOnly(folder); }},
+    {"a read-only mount", [](const std::string& folder) { return Testing::Mount::ReadOnly(folder); }, true},
     {"a folder the player may not write",
      [](const std::string& folder) {
          fs::permissions(folder, fs::perms(0555));
@@ -210,33 +215,99 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
     }
 }
 
+/// Why the refusal can be had neither for real nor in a read-only process, or nothing when it can.
+std::optional<std::string> Unrefusable(const Refusal& refusal, const std::optional<Testing::Mount>& mount) {
+    if (!refusal.mounted || mount || Testing::ReadOnlyProcessAvailable()) return std::nullopt;
+    return fmt::format("No read-only mount can be made here ({}), nor a read-only process ({})",
+                       Testing::WhyNoMount(), Testing::WhyNoReadOnlyProcess());
+}
+
+/// What came of opening the save where it won't be written, and of trying to save the next level there.
+struct Attempt {
+    int level = 0;  ///< The level found.
+    bool saved = true;
+    std::vector<SaveNotice> told;
+    /// To play on with once writing is allowed again; nothing after a read-only process, which never is.
+    std::unique_ptr<Preferences> preferences;
+};
+
+/// Plays the next level, and tries to save it.
+Attempt SaveNext(std::unique_ptr<Preferences> preferences, int next) {
+    Attempt attempt{.level = preferences->GetInt("level")};
+    preferences->SetInt("level", next);
+    attempt.saved = preferences->Save();
+    attempt.told = preferences->TakeNotices();
+    attempt.preferences = std::move(preferences);
+    return attempt;
+}
+
+/// The attempt as a line of numbers, to come back from a child process, and the attempt from such a line.
+std::string Written(const Attempt& attempt) {
+    std::string line = fmt::format("{} {}", attempt.level, static_cast<int>(attempt.saved));
+    for (const SaveNotice& notice : attempt.told) {
+        line += fmt::format(" {} {} {}", static_cast<int>(notice.kind), static_cast<int>(notice.reason),
+                            notice.copySavedAt);
+    }
+    return line;
+}
+
+Attempt Read(const std::string& line) {
+    std::istringstream numbers(line);
+    Attempt attempt;
+    int saved = 1, kind = 0, reason = 0;
+    double copySavedAt = 0;
+    numbers >> attempt.level >> saved;
+    attempt.saved = saved;
+    while (numbers >> kind >> reason >> copySavedAt)
+        attempt.told.push_back({static_cast<Kind>(kind), static_cast<Reason>(reason), copySavedAt});
+    return attempt;
+}
+
+/// Opens the save in the folder and tries to save the next level: in this process, or in a read-only process
+/// where the refusal needs a mount and none could be made.
+Attempt TryToSave(const std::string& folder, int next, bool readOnlyProcess) {
+    if (!readOnlyProcess) return SaveNext(std::make_unique<Preferences>(folder, Brisk), next);
+    const Testing::Ending ending = Testing::RunReadOnly(
+        [&] { return Written(SaveNext(std::make_unique<Preferences>(folder, Brisk), next)); });
+    if (!ending.returned) ADD_FAILURE() << "The read-only process " << ending.text;
+    return ending.returned ? Read(ending.text) : Attempt{};
+}
+
 TEST(SaveTroubleThreads, StorageThatWontBeWrittenIsToldAsSuchAndSavingResumesOnceItWill) {
+    std::optional<std::string> unrefusable;
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
         const TemporaryFolder folder;
         Preferences(folder.Path()).SetInt("level", 1);
-        CaptureStderr();
+        bool resumed = false;
         {
             const AnotherUser player(folder.Path());
             std::optional<Testing::Mount> mount = refusal.impose(folder.Path());
-            if (std::string_view(refusal.name).ends_with("mount") && !mount) {
-                GetCapturedStderr();
-                continue;  // Told below.
+            if (const auto why = Unrefusable(refusal, mount)) {
+                unrefusable = why;  // Told once the other rows have run.
+                continue;
             }
+            CaptureStderr();
             const auto before = Contents(folder.Path());
-            Preferences preferences(folder.Path(), Brisk);
-            EXPECT_EQ(preferences.GetInt("level"), 1);
-            preferences.SetInt("level", 2);
-            EXPECT_FALSE(preferences.Save());
-            EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(Reason::ReadOnly)));
+            const Attempt attempt = TryToSave(folder.Path(), 2, refusal.mounted && !mount);
+            EXPECT_EQ(attempt.level, 1);
+            EXPECT_FALSE(attempt.saved);
+            EXPECT_THAT(attempt.told, ElementsAre(CannotSave(Reason::ReadOnly)));
             EXPECT_EQ(Contents(folder.Path()), before);
 
-            Lift(mount, folder.Path());
-            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+            // A read-only process cannot be let write again; a folder the player may not write shows saving
+            // resume without a mount.
+            if (attempt.preferences) {
+                Lift(mount, folder.Path());
+                EXPECT_THAT(Play(*attempt.preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+                resumed = true;
+            }
         }
         EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("Cannot save"));
+        if (!resumed) continue;
         EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
     }
+    if (unrefusable) GTEST_SKIP() << *unrefusable;
 }
 
 /// A save that cannot be read, made in a folder with a good last copy.
@@ -256,6 +327,7 @@ double ModifiedAt(const std::string& path) {
 }
 
 TEST(SaveTroubleThreads, AnUnreadableSaveThatCannotBeMovedAsideIsPlayedFromItsCopyAndMovedOnceItCanBe) {
+    std::optional<std::string> unrefusable;
     for (const Refusal& refusal : refusals) {
         for (const Unreadable& bad : unreadables) {
             SCOPED_TRACE(fmt::format("{} in {}", bad.name, refusal.name));
@@ -266,33 +338,38 @@ TEST(SaveTroubleThreads, AnUnreadableSaveThatCannotBeMovedAsideIsPlayedFromItsCo
             bad.make(folder / "preferences.db");
             const SaveNotice restored{.kind = Kind::Restored,
                                       .copySavedAt = ModifiedAt(folder / "preferences.db.last-good")};
-            CaptureStderr();
+            bool resumed = false;
             {
                 const AnotherUser player(folder.Path());
                 std::optional<Testing::Mount> mount = refusal.impose(folder.Path());
-                if (std::string_view(refusal.name).ends_with("mount") && !mount) {
-                    GetCapturedStderr();
+                if (const auto why = Unrefusable(refusal, mount)) {
+                    unrefusable = why;
                     continue;
                 }
+                CaptureStderr();
                 const auto before = Contents(folder.Path());
-                Preferences preferences(folder.Path(), Brisk);
-                EXPECT_EQ(preferences.GetInt("level"), 1);
-                preferences.SetInt("level", 3);
-                EXPECT_FALSE(preferences.Save());
-                EXPECT_THAT(preferences.TakeNotices(), ElementsAre(restored, CannotSave(Reason::ReadOnly)));
+                const Attempt attempt = TryToSave(folder.Path(), 3, refusal.mounted && !mount);
+                EXPECT_EQ(attempt.level, 1);
+                EXPECT_FALSE(attempt.saved);
+                EXPECT_THAT(attempt.told, ElementsAre(restored, CannotSave(Reason::ReadOnly)));
                 EXPECT_EQ(Contents(folder.Path()), before) << "Changed while it could not be written";
 
-                Lift(mount, folder.Path());
-                EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
-                EXPECT_EQ(Contents(folder.Path()).at("preferences.db.unreadable-1"),
-                          before.at("preferences.db"));
+                if (attempt.preferences) {  // As above, only where writing can be allowed again.
+                    Lift(mount, folder.Path());
+                    EXPECT_THAT(Play(*attempt.preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+                    EXPECT_EQ(Contents(folder.Path()).at("preferences.db.unreadable-1"),
+                              before.at("preferences.db"));
+                    resumed = true;
+                }
             }
             EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("nor move it aside yet"));
+            if (!resumed) continue;
             Preferences again(folder.Path());
             EXPECT_EQ(again.GetInt("level"), 3);
             EXPECT_THAT(again.TakeNotices(), IsEmpty());
         }
     }
+    if (unrefusable) GTEST_SKIP() << *unrefusable;
 }
 
 TEST(SaveTroubleThreads, WithNeitherSaveNorCopyReadableAFolderThatCannotBeWrittenKeepsBoth) {
