@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -110,9 +111,11 @@ PreferenceFile::Contents PreferenceFile::Load() {
     if (status.type() == fs::file_type::not_found) {
         // The copy of a save that has gone is kept as it is, where the new game's copies cannot replace it.
         if (Exists(copyPath)) {
+            copyAside = "orphaned";
             std::error_code error;
-            const std::string aside = MoveAside(copyPath, error, "orphaned");
+            const std::string aside = MoveAside(copyPath, error, *copyAside);
             if (!error) {
+                copyAside.reset();
                 std::fprintf(stderr,
                              "There is no %s, but there is a last good copy. It was moved to %s, and a new "
                              "game begins.\n",
@@ -148,7 +151,7 @@ PreferenceTable PreferenceFile::Read() {
 }
 
 void PreferenceFile::KeepCopy(Database& source) {
-    if (SetAsideUnreadable(copyPath)) return;  // An unreadable copy that cannot be moved is kept as it is.
+    if (SetAside(copyPath)) return;  // A copy that is to be kept, and cannot be moved yet, stays as it is.
     const std::string draft = copyPath + ".new";
     std::error_code ignored;
     fs::remove(draft, ignored);
@@ -181,8 +184,8 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         std::error_code ignored;
         if (copied && !refused) fs::remove(path, ignored);
         // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
-        unreadableCopy = copied;
-        if (!refused) SetAsideUnreadable(copyPath);  // Or when the folder next allows it.
+        if (copied) copyAside = "unreadable";
+        if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
     }
     if (refused) {
         unreadableSave = true;
@@ -201,8 +204,12 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
 
 std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                                       bool placeholder) {
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(std::initializer_list<const char*>{"", "-shm", "-wal", "-journal"},
+                                   [&](const char* suffix) { return Exists(name + suffix); });
+    };
     std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number)
+    for (int number = 1; aside.empty() || taken(aside); ++number)
         aside = fmt::format("{}.{}-{}", file, why, number);
     for (const char* suffix : {"-shm", "-wal", "-journal"}) {
         if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);
@@ -212,32 +219,45 @@ std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& 
         fs::rename(file, aside, error);
         return error ? std::string() : aside;
     }
-    // The empty file is made under the new name, and the two change places in one step.
-    const int made = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The file's name is never without a file: the empty one is made under the new name and the two change
+    // places in one step, or else the file gets its new name beside the old before the empty one replaces it.
+    const std::string empty = aside + ".empty";
+    const int made = open(empty.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (made < 0) {
         error.assign(errno, std::generic_category());
         return {};
     }
     close(made);
-    if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
-    // Where the file system cannot exchange two names, the file is moved first.
     std::error_code ignored;
-    fs::remove(aside, ignored);
-    fs::rename(file, aside, error);
-    if (!error) std::ofstream placeholderFile(file);
-    return error ? std::string() : aside;
+    if (renameat2(AT_FDCWD, empty.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::rename(empty, aside, ignored);
+        return ignored ? empty : aside;  // Where the file now is, either way.
+    }
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
+        fs::rename(empty, file, error);
+        if (!error) return aside;
+        fs::remove(aside, ignored);
+    } else {  // A folder, or a file system without links.
+        fs::remove(empty, ignored);
+        fs::rename(file, aside, error);
+        if (!error && !std::ofstream(file)) error = std::make_error_code(std::errc::io_error);
+        return error ? std::string() : aside;
+    }
+    fs::remove(empty, ignored);
+    return {};
 }
 
-std::error_code PreferenceFile::SetAsideUnreadable(const std::string& file) {
-    bool& pending = file == path ? unreadableSave : unreadableCopy;
+std::error_code PreferenceFile::SetAside(const std::string& file) {
     std::error_code error;
-    if (!pending) return error;
-    const std::string aside = MoveAside(file, error, "unreadable", file == path && placeholderWanted);
+    if (file == path ? !unreadableSave : !copyAside) return error;
+    const std::string aside =
+        MoveAside(file, error, file == path ? "unreadable" : *copyAside, file == path && placeholderWanted);
     if (error) return error;
-    pending = false;
     if (file == path) {
-        placeholderWanted = false;
+        unreadableSave = placeholderWanted = false;
         std::fprintf(stderr, "The unreadable %s was moved to %s.\n", file.c_str(), aside.c_str());
+    } else {
+        copyAside.reset();
     }
     return error;
 }
@@ -340,9 +360,9 @@ void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
         if (!database) {
             LockFolder();
             // Only the save stands in the way of writing; an unreadable copy is kept from the new copies.
-            if (const std::error_code error = SetAsideUnreadable(path))
+            if (const std::error_code error = SetAside(path))
                 throw std::system_error(error, fmt::format("cannot move the unreadable {} aside", path));
-            SetAsideUnreadable(copyPath);
+            SetAside(copyPath);
             MendWorkingFiles();
             database = std::make_unique<Database>(path, Database::Access::Write);
         }

@@ -55,8 +55,8 @@ private:
     /// it, it gives nothing and says why in `error`.
     std::string MoveAside(const std::string& file, std::error_code& error,
                           std::string_view why = "unreadable", bool placeholder = false);
-    /// Moves aside the save or its copy, if Load found it unreadable and could not move it then.
-    std::error_code SetAsideUnreadable(const std::string& file);
+    /// Moves aside the save or its copy, if Load wanted it moved and could not move it then.
+    std::error_code SetAside(const std::string& file);
     /// Deals with working files that this game may not open although it may write the save, which an earlier
     /// run (or another user) left behind.
     void MendWorkingFiles();
@@ -69,7 +69,8 @@ private:
     int folderLock = -1;
     bool locked = false;  ///< This game holds the folder, so no other game is using its files.
     std::unique_ptr<Database> database;
-    bool unreadableSave = false, unreadableCopy = false;  ///< Still to be moved aside.
+    bool unreadableSave = false;           ///< Still to be moved aside.
+    std::optional<std::string> copyAside;  ///< Why the copy is still to be moved aside, before any new one.
     bool placeholderWanted = false;  ///< When the save is moved aside, as its values come from the copy.
 };
 

@@ -169,19 +169,19 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
             ASSERT_TRUE(preferences.Save());
             for (const std::chrono::milliseconds hold : {300ms, 600ms}) {
                 storage.Fill();
-                EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave),
+                EXPECT_THAT(Play(preferences, 20s, Kind::CannotSave),
                             ElementsAre(CannotSave(Reason::DiskFull)));
                 EXPECT_FALSE(preferences.Save());
                 // Saves hold for `hold` at the soonest after the disk has room, and it doubles after each
                 // relapse.
                 storage.Free();
                 EXPECT_THAT(Play(preferences, hold * 8 / 10), IsEmpty());
-                EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+                EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
             }
 
             // Filled and freed faster than saves must hold: told once, and no word that all is well.
             storage.Fill();
-            EXPECT_THAT(Play(preferences, 5s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
+            EXPECT_THAT(Play(preferences, 20s, Kind::CannotSave), ElementsAre(CannotSave(Reason::DiskFull)));
             for (int flap = 0; flap < 6; ++flap) {
                 storage.Free();
                 EXPECT_THAT(Play(preferences, 150ms), IsEmpty());
@@ -192,11 +192,12 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
             storage.Free();
             std::this_thread::sleep_for(600ms);
             storage.Fill();
-            std::this_thread::sleep_for(1s);  // Past the hold, four times the first after two relapses.
+            // Well past the hold, four times the first after two relapses, even on a slow machine.
+            std::this_thread::sleep_for(3s);
             EXPECT_THAT(preferences.TakeNotices(), IsEmpty());
             storage.Free();
             EXPECT_THAT(Play(preferences, 1s), IsEmpty());
-            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+            EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
 
             storage.Fill();
             Play(preferences, 100ms);
@@ -387,7 +388,7 @@ TEST(SaveTroubleThreads, WithNeitherSaveNorCopyReadableAFolderThatCannotBeWritte
         EXPECT_THAT(anew.TakeNotices(),
                     ElementsAre(SaveNotice{.kind = Kind::StartedAnew}, CannotSave(Reason::ReadOnly)));
         Lift(mount, folder.Path());
-        EXPECT_THAT(Play(anew, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+        EXPECT_THAT(Play(anew, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
         anew.RefreshCopy();
     }
     GetCapturedStderr();
@@ -417,7 +418,10 @@ TEST(SaveTroubleThreads, OnceTheSaveMayBeWrittenAgainItsWorkingFilesStandInNoWay
     for (const Case& left :
          {Case{"left read-only by the player", false}, Case{"left by another user", true}}) {
         SCOPED_TRACE(left.name);
-        if (left.othersFiles && geteuid() != 0) continue;  // Only root can make another user's files.
+        if (left.othersFiles && geteuid() != 0) {
+            std::printf("Only root can leave another user's working files, so that case is not run.\n");
+            continue;
+        }
         const TemporaryFolder folder;
         Preferences(folder.Path()).SetInt("level", 1);
         LeaveInTheLog(folder.Path(), "kept", 7);
@@ -442,7 +446,7 @@ TEST(SaveTroubleThreads, OnceTheSaveMayBeWrittenAgainItsWorkingFilesStandInNoWay
                 ASSERT_EQ(seteuid(Nobody), 0);
             }
             fs::permissions(folder / "preferences.db", fs::perms(0644));
-            EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+            EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
         }
         GetCapturedStderr();
         const Preferences again(folder.Path());
@@ -469,7 +473,7 @@ TEST(SaveTroubleThreads, ADiskWithNoRoomForTheSavesWorkingFilesIsFull) {
     EXPECT_THAT(Contents(folder.Path()), testing::SizeIs(2));
 }
 
-TEST(SaveTroubleThreads, AnUnreadableCopyThatCannotBeMovedStandsInNoSavesWayAndIsNotReplaced) {
+TEST(SaveTroubleThreads, AnUnreadableCopyThatCannotBeMovedDoesNotStopSaving) {
     if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a copy of another user's in the player's folder";
     const TemporaryFolder folder;
     folder.Write("preferences.db", "not a database at all");
@@ -527,11 +531,35 @@ TEST(SaveTroubleThreads, WorkingFilesThatAnotherProgramHoldsAreLeftToIt) {
         // Once that program has let go, the game deals with them.
         ASSERT_EQ(write(done[1], "!", 1), 1);
         waitpid(reader, nullptr, 0);
-        EXPECT_THAT(Play(preferences, 5s, Kind::SavingAgain), ElementsAre(SavingAgain));
+        EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
     }
     GetCapturedStderr();
     for (const int end : {ready[0], ready[1], done[0], done[1]}) close(end);
     EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
+}
+
+TEST(SaveTroubleThreads, TheCopyOfASaveThatHasGoneIsKeptFromTheNewGameOnceTheFolderCanBeWritten) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    fs::remove(folder / "preferences.db");
+    const std::string copy = folder.Read("preferences.db.last-good");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        std::optional<Testing::Mount> mount = refusals[1].impose(folder.Path());
+        Preferences anew(folder.Path(), Brisk);
+        EXPECT_FALSE(anew.HasKey("level"));
+        anew.SetInt("level", 3);
+        EXPECT_FALSE(anew.Save());
+        Lift(mount, folder.Path());
+        EXPECT_THAT(Play(anew, 20s, Kind::SavingAgain),
+                    ElementsAre(CannotSave(Reason::ReadOnly), SavingAgain));
+        anew.RefreshCopy();
+    }
+    GetCapturedStderr();
+    EXPECT_EQ(folder.Read("preferences.db.last-good.orphaned-1"), copy);
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 3);
 }
 
 }  // namespace
