@@ -65,11 +65,8 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     const int code = result & 0xff;
-    // The thread's errno, kept by SQLite, may be that of a later call than the one that failed.
     int systemError = sqlite3_system_errno(connection.get());
-    if (code == SQLITE_IOERR && connection) {
-        if (const int fileError = LastFileError(connection.get())) systemError = fileError;
-    }
+    if (!systemError && code == SQLITE_IOERR && connection) systemError = LastFileError(connection.get());
     // A result that SQLite did not give itself has no message of its own on the connection.
     const char* message = sqlite3_errcode(connection.get()) == result ? sqlite3_errmsg(connection.get())
                                                                       : sqlite3_errstr(result);

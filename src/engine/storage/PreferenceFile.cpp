@@ -204,9 +204,13 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
 
 std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                                       bool placeholder) {
+    // A name is free when nothing would be written over; a file whose working files went there before it was
+    // stopped joins them again.
     const auto taken = [&](const std::string& name) {
-        return std::ranges::any_of(std::initializer_list<const char*>{"", "-shm", "-wal", "-journal"},
-                                   [&](const char* suffix) { return Exists(name + suffix); });
+        if (Exists(name) || Exists(name + ".empty")) return true;
+        return std::ranges::any_of(
+            std::initializer_list<const char*>{"-shm", "-wal", "-journal"},
+            [&](const char* suffix) { return Exists(file + suffix) && Exists(name + suffix); });
     };
     std::string aside;
     for (int number = 1; aside.empty() || taken(aside); ++number)
@@ -219,32 +223,32 @@ std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& 
         fs::rename(file, aside, error);
         return error ? std::string() : aside;
     }
-    // The file's name is never without a file: the empty one is made under the new name and the two change
-    // places in one step, or else the file gets its new name beside the old before the empty one replaces it.
+    // The file's name is never without a file: an empty one is made under the new name and the two change
+    // places in one step, or else the file gets its new name beside the old before an empty one replaces it.
+    const auto makeEmpty = [&](const std::string& name) {
+        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (made < 0) error.assign(errno, std::generic_category());
+        if (made >= 0) close(made);
+        return made >= 0;
+    };
+    if (!makeEmpty(aside)) return {};
+    if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
+    unlink(aside.c_str());
     const std::string empty = aside + ".empty";
-    const int made = open(empty.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (made < 0) {
+    if (!makeEmpty(empty)) return {};
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
+        if (rename(empty.c_str(), file.c_str()) == 0) return aside;
         error.assign(errno, std::generic_category());
+        unlink(aside.c_str());
+        unlink(empty.c_str());
         return {};
     }
-    close(made);
-    std::error_code ignored;
-    if (renameat2(AT_FDCWD, empty.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
-        fs::rename(empty, aside, ignored);
-        return ignored ? empty : aside;  // Where the file now is, either way.
-    }
-    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
-        fs::rename(empty, file, error);
-        if (!error) return aside;
-        fs::remove(aside, ignored);
-    } else {  // A folder, or a file system without links.
-        fs::remove(empty, ignored);
-        fs::rename(file, aside, error);
-        if (!error && !std::ofstream(file)) error = std::make_error_code(std::errc::io_error);
-        return error ? std::string() : aside;
-    }
-    fs::remove(empty, ignored);
-    return {};
+    // A folder, or a file system without links: the file is moved first, and the empty one is made after.
+    unlink(empty.c_str());
+    fs::rename(file, aside, error);
+    if (error) return {};
+    std::ofstream placeholderFile(file);
+    return aside;
 }
 
 std::error_code PreferenceFile::SetAside(const std::string& file) {

@@ -562,5 +562,29 @@ TEST(SaveTroubleThreads, TheCopyOfASaveThatHasGoneIsKeptFromTheNewGameOnceTheFol
     EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 3);
 }
 
+TEST(SaveTroubleThreads, WhatAnEarlierMoveAsideLeftIsNeitherWrittenOverNorPartedFromItsFile) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    // A start that was stopped after moving the log of an unreadable save, but not the save itself.
+    folder.Write("preferences.db", "not a database at all");
+    folder.Write("preferences.db.unreadable-1-wal", "its log");
+    // And an earlier one's file, under the name that an empty file takes on its way.
+    folder.Write("preferences.db.unreadable-2.empty", "kept as it is");
+    CaptureStderr();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+    GetCapturedStderr();
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-1"), "not a database at all");
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-1-wal"), "its log");
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-2.empty"), "kept as it is");
+
+    folder.Write("preferences.db", "nor this");
+    CaptureStderr();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 1);
+    GetCapturedStderr();
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-3"), "nor this");
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-2.empty"), "kept as it is");
+}
+
 }  // namespace
 }  // namespace Engine
