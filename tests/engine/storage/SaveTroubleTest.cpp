@@ -189,14 +189,24 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
                 EXPECT_THAT(Play(preferences, 150ms), IsEmpty());
             }
             // Full again in a hold with nothing to write: no word that all is well, for nothing has shown it.
+            // The hold is four times the first after two relapses, and it begins once the save has landed.
+            const std::chrono::milliseconds hold = Brisk.hold * 4;
+            const auto freed = std::chrono::steady_clock::now();
             storage.Free();
-            std::this_thread::sleep_for(600ms);
+            ASSERT_TRUE(preferences.Save());
+            const auto landed = std::chrono::steady_clock::now();
             storage.Fill();
-            // Well past the hold, four times the first after two relapses, even on a slow machine.
-            std::this_thread::sleep_for(3s);
+            ASSERT_LT(std::chrono::steady_clock::now() - freed, hold / 2)
+                << "Too slow to fill the disk in a hold";
+            // Past the end of the hold, where the write that would tell failed, and before a second hold
+            // after that failure could end. Room that the failure frees may let that one tell, truthfully.
+            std::this_thread::sleep_until(landed + hold * 3 / 2);
             EXPECT_THAT(preferences.TakeNotices(), IsEmpty());
+            // Failing again before the disk has room: what room that failure freed is filled as well.
+            storage.Fill();
+            Play(preferences, 50ms);
             storage.Free();
-            EXPECT_THAT(Play(preferences, 1s), IsEmpty());
+            EXPECT_THAT(Play(preferences, hold * 8 / 10), IsEmpty());
             EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
 
             storage.Fill();
