@@ -552,7 +552,12 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
         "Not saving: Your progress can't be saved right now: this device's storage is full. Free some space, "
         "or "
         "anything you do may be lost when the game closes.";
+    // The save's own thread finds the disk full at the wall clock's pace, not the frames'.
+    const auto notSavingShows = [&] {
+        return PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); });
+    };
     fill();
+    ASSERT_TRUE(notSavingShows()) << Said();
     EXPECT_EQ(Notice("save_full_first"), notSaving);
     free();
     ASSERT_EQ(SavingAgainNotice("save_again_first", std::chrono::steady_clock::now()),
@@ -562,6 +567,7 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
     // for longer after a relapse.
     Game()->SetHardCurrency(++gems);
     fill();
+    ASSERT_TRUE(notSavingShows()) << Said();
     EXPECT_EQ(Notice("save_full_second"), notSaving);
     free();
     ASSERT_TRUE(PlayInRealTime(30s, [] { return Said().starts_with("Saving again"); })) << Said();
@@ -569,7 +575,7 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
     pictures.emplace_back("save_again_open", Engine::TakePicture());
     fill();
     const auto filled = std::chrono::steady_clock::now();
-    ASSERT_TRUE(PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); })) << Said();
+    ASSERT_TRUE(notSavingShows()) << Said();
     EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
     EXPECT_EQ(Notice("save_full_over_saving_again"), notSaving);
     EXPECT_EQ(Notice("no_notice"), "");

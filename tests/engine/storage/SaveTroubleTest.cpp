@@ -171,6 +171,8 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
                 storage.Fill();
                 EXPECT_THAT(Play(preferences, 20s, Kind::CannotSave),
                             ElementsAre(CannotSave(Reason::DiskFull)));
+                // Room that the failed write freed is taken too: the save was closed, and its log removed.
+                storage.Fill();
                 EXPECT_FALSE(preferences.Save());
                 // Saves hold for `hold` at the soonest after the disk has room, and it doubles after each
                 // relapse.
