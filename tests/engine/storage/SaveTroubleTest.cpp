@@ -191,7 +191,8 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
                 EXPECT_THAT(Play(preferences, 150ms), IsEmpty());
             }
             // Full again in a hold with nothing to write: no word that all is well, for nothing has shown it.
-            // The hold is four times the first after two relapses, and it begins once the save has landed.
+            // The hold is four times the first after two relapses (below the longest), and it has begun by
+            // the time the save returns, and not before the disk was freed.
             const std::chrono::milliseconds hold = Brisk.hold * 4;
             const auto freed = std::chrono::steady_clock::now();
             storage.Free();
@@ -199,12 +200,14 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
             const auto landed = std::chrono::steady_clock::now();
             storage.Fill();
             ASSERT_LT(std::chrono::steady_clock::now() - freed, hold / 2)
-                << "Too slow to fill the disk in a hold";
-            // Past the end of the hold, where the write that would tell failed, and before a second hold
-            // after that failure could end. Room that the failure frees may let that one tell, truthfully.
+                << "Too slow to save and fill the disk within half a hold of freeing it";
+            // Past the end of the hold, when the write that would have told failed on the full disk, and
+            // before a second hold, begun by a retry after that failure, could end: room that the failure
+            // freed may let that hold tell, truthfully.
             std::this_thread::sleep_until(landed + hold * 3 / 2);
             EXPECT_THAT(preferences.TakeNotices(), IsEmpty());
-            // Failing again before the disk has room: what room that failure freed is filled as well.
+            // Fill what room that failure freed, and fail again, so that a second hold under way ends and the
+            // next begins no sooner than the disk is freed.
             storage.Fill();
             Play(preferences, 50ms);
             storage.Free();
