@@ -552,12 +552,15 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
         "Not saving: Your progress can't be saved right now: this device's storage is full. Free some space, "
         "or "
         "anything you do may be lost when the game closes.";
-    // The save's own thread finds the disk full at the wall clock's pace, not the frames'.
-    const auto notSavingShows = [&] {
-        return PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); });
+    // The save's own thread finds the disk full in the wall clock's time, not the frames', and at once.
+    const auto fillAndSeeNotSaving = [&] {
+        fill();
+        const auto filled = std::chrono::steady_clock::now();
+        const bool shown = PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); });
+        EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
+        return shown;
     };
-    fill();
-    ASSERT_TRUE(notSavingShows()) << Said();
+    ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
     EXPECT_EQ(Notice("save_full_first"), notSaving);
     free();
     ASSERT_EQ(SavingAgainNotice("save_again_first", std::chrono::steady_clock::now()),
@@ -566,19 +569,16 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
     // Once more, and this time the disk fills while the player still reads that all is well, which must hold
     // for longer after a relapse.
     Game()->SetHardCurrency(++gems);
-    fill();
-    ASSERT_TRUE(notSavingShows()) << Said();
+    ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
     EXPECT_EQ(Notice("save_full_second"), notSaving);
     free();
     ASSERT_TRUE(PlayInRealTime(30s, [] { return Said().starts_with("Saving again"); })) << Said();
     RunSeconds(0.5);
     pictures.emplace_back("save_again_open", Engine::TakePicture());
-    fill();
-    const auto filled = std::chrono::steady_clock::now();
-    ASSERT_TRUE(notSavingShows()) << Said();
-    EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
+    ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
     EXPECT_EQ(Notice("save_full_over_saving_again"), notSaving);
-    EXPECT_EQ(Notice("no_notice"), "");
+    // Nor is it told again while saving still fails.
+    EXPECT_FALSE(PlayInRealTime(1s, [] { return !Said().empty(); })) << Said();
 
     free();
     Game()->SetHardCurrency(++gems);

@@ -167,13 +167,18 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
             Preferences preferences(folder.Path(), Brisk);
             preferences.SetInt("level", 1);
             ASSERT_TRUE(preferences.Save());
+            // Fills what room a failed write may have freed, and sees a save with something to write fail: a
+            // retry may already have written all the rest into that room.
+            const auto failToSave = [&] {
+                storage.Fill();
+                preferences.SetInt("moves", preferences.GetInt("moves") + 1);
+                EXPECT_FALSE(preferences.Save());
+            };
             for (const std::chrono::milliseconds hold : {300ms, 600ms}) {
                 storage.Fill();
                 EXPECT_THAT(Play(preferences, 20s, Kind::CannotSave),
                             ElementsAre(CannotSave(Reason::DiskFull)));
-                // Room that the failed write freed is taken too: the save was closed, and its log removed.
-                storage.Fill();
-                EXPECT_FALSE(preferences.Save());
+                failToSave();
                 // Saves hold for `hold` at the soonest after the disk has room, and it doubles after each
                 // relapse.
                 storage.Free();
@@ -191,25 +196,25 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
                 EXPECT_THAT(Play(preferences, 150ms), IsEmpty());
             }
             // Full again in a hold with nothing to write: no word that all is well, for nothing has shown it.
-            // The hold is four times the first after two relapses (below the longest), and it has begun by
-            // the time the save returns, and not before the disk was freed.
-            const std::chrono::milliseconds hold = Brisk.hold * 4;
-            const auto freed = std::chrono::steady_clock::now();
-            storage.Free();
-            ASSERT_TRUE(preferences.Save());
-            const auto landed = std::chrono::steady_clock::now();
-            storage.Fill();
-            ASSERT_LT(std::chrono::steady_clock::now() - freed, hold / 2)
-                << "Too slow to save and fill the disk within half a hold of freeing it";
-            // Past the end of the hold, when the write that would have told failed on the full disk, and
-            // before a second hold, begun by a retry after that failure, could end: room that the failure
-            // freed may let that hold tell, truthfully.
-            std::this_thread::sleep_until(landed + hold * 3 / 2);
-            EXPECT_THAT(preferences.TakeNotices(), IsEmpty());
-            // Fill what room that failure freed, and fail again, so that a second hold under way ends and the
-            // next begins no sooner than the disk is freed.
-            storage.Fill();
-            Play(preferences, 50ms);
+            // Only where every write is refused: on a disk that is full for everything else, the save's log
+            // may still hold room of its own, or room that a failed write freed, and a "Saving again" told
+            // after a write that landed there is true.
+            const std::chrono::milliseconds hold = Brisk.hold * 4;  // After two relapses, below the longest.
+            if (!storage.IsSmallDisk()) {
+                const auto freed = std::chrono::steady_clock::now();
+                storage.Free();
+                // The hold has begun by the time the save returns, and not before the disk was freed.
+                ASSERT_TRUE(preferences.Save());
+                const auto landed = std::chrono::steady_clock::now();
+                storage.Fill();
+                ASSERT_LT(std::chrono::steady_clock::now() - freed, hold / 2)
+                    << "Too slow to save and fill the disk within half a hold of freeing it";
+                // Past the end of the hold, when the write that would have told failed.
+                std::this_thread::sleep_until(landed + hold * 3 / 2);
+                EXPECT_THAT(preferences.TakeNotices(), IsEmpty());
+            }
+            // Failing again, so that the next hold begins no sooner than the disk is freed.
+            failToSave();
             storage.Free();
             EXPECT_THAT(Play(preferences, hold * 8 / 10), IsEmpty());
             EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
