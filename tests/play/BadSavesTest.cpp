@@ -552,12 +552,16 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
         "Not saving: Your progress can't be saved right now: this device's storage is full. Free some space, "
         "or "
         "anything you do may be lost when the game closes.";
-    // The save's own thread finds the disk full in the wall clock's time, not the frames', and at once.
+    // The next write after the fill fails, on the save's own thread, in the wall clock's time and not the
+    // frames'.
     const auto fillAndSeeNotSaving = [&] {
         fill();
         const auto filled = std::chrono::steady_clock::now();
         const bool shown = PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); });
         EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
+        // On a small disk the failure closed the save, which may remove its log: that room is taken too,
+        // before the save's next try could land in it and begin a hold while the disk is full for all else.
+        if (disk) disk->Fill();
         return shown;
     };
     ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
@@ -578,7 +582,7 @@ TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtO
     ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
     EXPECT_EQ(Notice("save_full_over_saving_again"), notSaving);
     // Nor is it told again while saving still fails.
-    EXPECT_FALSE(PlayInRealTime(1s, [] { return !Said().empty(); })) << Said();
+    EXPECT_FALSE(PlayInRealTime(2s, [] { return !Said().empty(); })) << Said();
 
     free();
     Game()->SetHardCurrency(++gems);

@@ -54,7 +54,9 @@ std::vector<SaveNotice> Play(Preferences& preferences, std::chrono::milliseconds
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         preferences.SetInt("moves", preferences.GetInt("moves") + 1);
-        // Enough that a full disk refuses it, as the log of changes must grow.
+        // Enough that a full disk refuses it, as the log of changes must grow. The log is reused from its
+        // start only once it holds about a thousand pages (some 4 MB), more than a test here writes before
+        // its last save that must fail.
         preferences.SetString("ballast",
                               std::string(6000, static_cast<char>('a' + preferences.GetInt("moves") % 26)));
         preferences.Commit();
@@ -167,8 +169,8 @@ TEST(SaveTroubleThreads, SavingAgainWaitsUntilSavesHoldAndEachFailureAfterItIsTo
             Preferences preferences(folder.Path(), Brisk);
             preferences.SetInt("level", 1);
             ASSERT_TRUE(preferences.Save());
-            // Fills what room a failed write may have freed, and sees a save with something to write fail: a
-            // retry may already have written all the rest into that room.
+            // Takes what room a failed write may have freed, and sees a save that has something to write
+            // fail: a retry may already have written all the rest into that room.
             const auto failToSave = [&] {
                 storage.Fill();
                 preferences.SetInt("moves", preferences.GetInt("moves") + 1);
