@@ -1,17 +1,13 @@
 #include "engine/storage/PreferenceFile.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "engine/storage/Database.h"
@@ -22,11 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A dangling symbolic link exists too, and stands in the way of a new file.
-bool Exists(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
+constexpr auto Exists = SaveFolder::Exists;
 
 double EpochSeconds(fs::file_time_type time) {
     const auto utc = std::chrono::file_clock::to_sys(time);
@@ -59,46 +51,14 @@ void WriteTable(Database& database, const PreferenceChanges& changes) {
     });
 }
 
-/// Whether another process holds a lock on the file, as each SQLite connection to the save does on it or on
-/// its shared memory. Closing the probe would drop this process's own locks on the file, so it is only used
-/// while this game has no connection open.
-bool LockedByAnother(const std::string& file) {
-    const int probe = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (probe < 0) return false;
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const bool locked = fcntl(probe, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    close(probe);
-    return locked;
-}
-
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::string dataFolder)
     : folder(std::move(dataFolder)),
-      path(fs::path(folder) / "preferences.db"),
-      copyPath(path + ".last-good") {
-    LockFolder();
-}
+      path(fs::path(folder.Path()) / "preferences.db"),
+      copyPath(path + ".last-good") {}
 
-PreferenceFile::~PreferenceFile() {
-    database.reset();
-    if (folderLock >= 0) close(folderLock);
-}
-
-void PreferenceFile::LockFolder() {
-    if (folderLock >= 0) return;
-    std::error_code ignored;  // A folder that cannot be made is reported by the first write.
-    fs::create_directories(folder, ignored);
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    locked = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0;
-    if (handle >= 0 && !locked && errno == EWOULDBLOCK) {
-        close(handle);
-        throw IoError(fmt::format("Another game is already running on the data folder {}.", folder));
-    }
-    folderLock = handle;
-}
+PreferenceFile::~PreferenceFile() = default;
 
 PreferenceFile::Contents PreferenceFile::Load() {
     // Only a file that is known to be missing means a new game, which would be written over a hidden save.
@@ -107,21 +67,17 @@ PreferenceFile::Contents PreferenceFile::Load() {
     const fs::file_status status = fs::symlink_status(path, unknown);
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
-    MendWorkingFiles();
+    folder.MendWorkingFiles(path);
     if (status.type() == fs::file_type::not_found) {
-        // The copy of a save that has gone is kept as it is, where the new game's copies cannot replace it.
-        if (Exists(copyPath)) {
-            copyAside = "orphaned";
-            std::error_code error;
-            const std::string aside = MoveAside(copyPath, error, *copyAside);
-            if (!error) {
-                copyAside.reset();
-                std::fprintf(stderr,
-                             "There is no %s, but there is a last good copy. It was moved to %s, and a new "
-                             "game begins.\n",
-                             path.c_str(), aside.c_str());
-            }
+        // The copy of a save that has gone, and the commits that its log may hold, are kept as they are,
+        // where the new game can neither replace nor delete them.
+        if (std::ranges::any_of(SaveFolder::WorkingFiles,
+                                [&](const char* suffix) { return Exists(path + suffix); })) {
+            saveAside = "orphaned";
         }
+        if (Exists(copyPath)) copyAside = "orphaned";
+        SetAside(path);
+        SetAside(copyPath);
         return {};
     }
     try {
@@ -170,7 +126,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
     // until it can be: the first write moves the file aside.
     const bool copied = Exists(copyPath);
     std::error_code refused;
-    const std::string aside = MoveAside(path, refused, "unreadable", copied);
+    const std::string aside = folder.MoveAside(path, refused, "unreadable", copied);
     Contents contents{.recovered = true};
     const char* source = "nothing";
     try {
@@ -188,7 +144,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
     }
     if (refused) {
-        unreadableSave = true;
+        saveAside = "unreadable";
         placeholderWanted = contents.copySavedAt.has_value();
         std::fprintf(
             stderr,
@@ -202,106 +158,29 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
     return contents;
 }
 
-std::string PreferenceFile::MoveAside(const std::string& file, std::error_code& error, std::string_view why,
-                                      bool placeholder) {
-    // A name is free when nothing would be written over; a file whose working files went there before it was
-    // stopped joins them again.
-    const auto taken = [&](const std::string& name) {
-        if (Exists(name) || Exists(name + ".empty")) return true;
-        return std::ranges::any_of(
-            std::initializer_list<const char*>{"-shm", "-wal", "-journal"},
-            [&](const char* suffix) { return Exists(file + suffix) && Exists(name + suffix); });
-    };
-    std::string aside;
-    for (int number = 1; aside.empty() || taken(aside); ++number)
-        aside = fmt::format("{}.{}-{}", file, why, number);
-    for (const char* suffix : {"-shm", "-wal", "-journal"}) {
-        if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);
-        if (error) return {};
-    }
-    if (!placeholder) {
-        fs::rename(file, aside, error);
-        return error ? std::string() : aside;
-    }
-    // The file's name is never without a file: an empty one is made under the new name and the two change
-    // places in one step, or else the file gets its new name beside the old before an empty one replaces it.
-    const auto makeEmpty = [&](const std::string& name) {
-        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (made < 0) error.assign(errno, std::generic_category());
-        if (made >= 0) close(made);
-        return made >= 0;
-    };
-    if (!makeEmpty(aside)) return {};
-    if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
-    unlink(aside.c_str());
-    const std::string empty = aside + ".empty";
-    if (!makeEmpty(empty)) return {};
-    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
-        if (rename(empty.c_str(), file.c_str()) == 0) return aside;
-        error.assign(errno, std::generic_category());
-        unlink(aside.c_str());
-        unlink(empty.c_str());
-        return {};
-    }
-    // A folder, or a file system without links: the file is moved first, and the empty one is made after.
-    unlink(empty.c_str());
-    fs::rename(file, aside, error);
-    if (error) return {};
-    std::ofstream placeholderFile(file);
-    return aside;
-}
-
 std::error_code PreferenceFile::SetAside(const std::string& file) {
+    std::optional<std::string>& why = file == path ? saveAside : copyAside;
     std::error_code error;
-    if (file == path ? !unreadableSave : !copyAside) return error;
-    const std::string aside =
-        MoveAside(file, error, file == path ? "unreadable" : *copyAside, file == path && placeholderWanted);
+    if (!why) return error;
+    const bool placeholder = file == path && placeholderWanted;
+    const std::string aside = folder.MoveAside(file, error, *why, placeholder);
     if (error) return error;
-    if (file == path) {
-        unreadableSave = placeholderWanted = false;
+    if (*why == "unreadable" && file == path) {
         std::fprintf(stderr, "The unreadable %s was moved to %s.\n", file.c_str(), aside.c_str());
-    } else {
-        copyAside.reset();
+    } else if (file == path) {
+        std::fprintf(stderr,
+                     "There is no %s, but its working files are left. They were moved beside %s, and a new "
+                     "game begins.\n",
+                     path.c_str(), aside.c_str());
+    } else if (*why == "orphaned") {
+        std::fprintf(stderr,
+                     "There is no %s, but there is a last good copy. It was moved to %s, and a new game "
+                     "begins.\n",
+                     path.c_str(), aside.c_str());
     }
+    why.reset();
+    if (file == path) placeholderWanted = false;
     return error;
-}
-
-void PreferenceFile::MendWorkingFiles() {
-    // Only when the folder is this game's alone, no connection of its own is open, and the folder and the
-    // save may be written, so that nothing changes where nothing may.
-    const auto writable = [](const std::string& file, int mode) {
-        return faccessat(AT_FDCWD, file.c_str(), mode, AT_EACCESS) == 0;
-    };
-    if (!locked || database || !writable(folder, W_OK | X_OK) || !writable(path, R_OK | W_OK)) return;
-    if (LockedByAnother(path) || LockedByAnother(path + "-shm")) return;
-    std::error_code unknown;
-    const fs::perms permissions = fs::status(path, unknown).permissions();
-    if (unknown) return;
-    for (const char* suffix : {"-shm", "-wal"}) {
-        const std::string working = path + suffix;
-        if (!Exists(working) || writable(working, R_OK | W_OK)) continue;
-        std::error_code error;
-        // The shared-memory index is made again from the log. The log holds commits, so it keeps its bytes.
-        if (std::string_view(suffix) == "-shm" && fs::remove(working, error)) continue;
-        fs::permissions(working, permissions, error);
-        if (error && std::string_view(suffix) == "-wal") ReplaceWithOwnCopy(working, permissions);
-    }
-}
-
-void PreferenceFile::ReplaceWithOwnCopy(const std::string& file, fs::perms permissions) const {
-    const std::string draft = file + ".mended";
-    std::error_code error;
-    fs::remove(draft, error);
-    if (fs::copy_file(file, draft, error)) {
-        fs::permissions(draft, permissions, error);
-        // On the disk before it takes the log's place, or a power cut could leave an empty log.
-        const int copy = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
-        if (!error && copy >= 0 && fsync(copy) == 0) fs::rename(draft, file, error);
-        if (copy >= 0) close(copy);
-        if (!error) fsync(folderLock);
-    }
-    std::error_code ignored;
-    fs::remove(draft, ignored);
 }
 
 void PreferenceFile::RefreshCopy() {
@@ -312,26 +191,10 @@ void PreferenceFile::RefreshCopy() {
     }
 }
 
-int PreferenceFile::WriteRefusal() {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::string file = path + suffix;
-        if (faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) != 0) return errno;
-    }
-    // Only making a file tells why one cannot be made: a folder that may not be written, a read-only device,
-    // or one with no room for another file.
-    const std::string probe = path + ".probe";
-    const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (made < 0) return errno;
-    close(made);
-    unlink(probe.c_str());
-    return 0;
-}
-
 SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) {
     using Reason = SaveNotice::Reason;
     std::error_code ignored;
-    if (Exists(folder) && !fs::is_directory(folder, ignored)) return Reason::FolderIsFile;
+    if (Exists(folder.Path()) && !fs::is_directory(folder.Path(), ignored)) return Reason::FolderIsFile;
     int code = 0, systemError = 0;
     if (const auto* error = dynamic_cast<const DatabaseError*>(&failure)) {
         code = error->code;
@@ -339,7 +202,7 @@ SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) {
         // SQLite falls back to reading when it may not write, and then reports the error of the fallback (a
         // working file that is missing, say), not why writing failed.
         if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY) {
-            if (const int refusal = WriteRefusal()) systemError = refusal;
+            if (const int refusal = folder.WriteRefusal(path)) systemError = refusal;
         }
     } else if (const auto* error = dynamic_cast<const std::system_error*>(&failure)) {
         systemError = error->code().value();
@@ -362,12 +225,14 @@ SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) {
 void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
     try {
         if (!database) {
-            LockFolder();
+            // No game writes the save without holding the folder.
+            folder.Lock();
+            folder.CheckMayWrite();
             // Only the save stands in the way of writing; an unreadable copy is kept from the new copies.
             if (const std::error_code error = SetAside(path))
-                throw std::system_error(error, fmt::format("cannot move the unreadable {} aside", path));
+                throw std::system_error(error, fmt::format("cannot move the {} {} aside", *saveAside, path));
             SetAside(copyPath);
-            MendWorkingFiles();
+            folder.MendWorkingFiles(path);
             database = std::make_unique<Database>(path, Database::Access::Write);
         }
         database->Run(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");

@@ -9,13 +9,14 @@
 #include <system_error>
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 
 namespace Engine {
 
 class Database;
 class PreferenceChanges;
 
-/// The preferences on disk: `preferences.db`, its last good copy, and the lock that keeps a second game out.
+/// The preferences on disk: `preferences.db` and its last good copy, in a folder that this game holds.
 class PreferenceFile {
 public:
     struct Contents {
@@ -33,7 +34,8 @@ public:
     const std::string& Path() const { return path; }
 
     /// Reads the file and renews the last good copy. An unreadable file is moved aside and the copy is read
-    /// instead. In a folder that cannot be written, the unreadable file stays where it is until the first
+    /// instead. Where the file has gone, its copy and its working files are moved aside, and a new game
+    /// begins. In a folder that cannot be written, what is to be moved stays where it is until the first
     /// write, which moves it aside before it writes anything.
     Contents Load();
     /// Writes the changes as one transaction, or throws.
@@ -46,30 +48,18 @@ public:
     SaveNotice::Reason ReasonFor(const std::exception& failure);
 
 private:
-    void LockFolder();
     PreferenceTable Read();
     void KeepCopy(Database& source);
     Contents Recover(const std::string& reason);
-    /// Moves the file and its working files to a free name beside it that says why, and gives that name. With
-    /// `placeholder`, an empty file takes the file's place in the same step. When the folder does not allow
-    /// it, it gives nothing and says why in `error`.
-    std::string MoveAside(const std::string& file, std::error_code& error,
-                          std::string_view why = "unreadable", bool placeholder = false);
-    /// Moves aside the save or its copy, if Load wanted it moved and could not move it then.
+    /// Moves aside the save (or the working files of one that has gone) or its copy, if Load wanted it moved
+    /// and could not move it then.
     std::error_code SetAside(const std::string& file);
-    /// Deals with working files that this game may not open although it may write the save, which an earlier
-    /// run (or another user) left behind.
-    void MendWorkingFiles();
-    /// Puts a copy of the file that this game owns in its place, keeping every byte.
-    void ReplaceWithOwnCopy(const std::string& file, std::filesystem::perms permissions) const;
-    /// Why the system will not let the save be written, as an errno, or 0 when it would.
-    int WriteRefusal();
 
-    std::string folder, path, copyPath;
-    int folderLock = -1;
-    bool locked = false;  ///< This game holds the folder, so no other game is using its files.
+    SaveFolder folder;
+    std::string path, copyPath;
     std::unique_ptr<Database> database;
-    bool unreadableSave = false;           ///< Still to be moved aside.
+    /// Why the save, or what a save that has gone left, is still to be moved aside.
+    std::optional<std::string> saveAside;
     std::optional<std::string> copyAside;  ///< Why the copy is still to be moved aside, before any new one.
     bool placeholderWanted = false;  ///< When the save is moved aside, as its values come from the copy.
 };

@@ -561,27 +561,84 @@ TEST(SaveTroubleThreads, WorkingFilesThatAnotherProgramHoldsAreLeftToIt) {
 }
 
 TEST(SaveTroubleThreads, TheCopyOfASaveThatHasGoneIsKeptFromTheNewGameOnceTheFolderCanBeWritten) {
-    const TemporaryFolder folder;
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "in a folder that can be written only later"
+                             : "in a folder that can be written");
+        const TemporaryFolder folder;
+        Preferences(folder.Path()).SetInt("level", 1);
+        Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+        // A killed game's commits are in the log of a save that has then gone.
+        LeaveInTheLog(folder.Path(), "level", 3);
+        fs::remove(folder / "preferences.db");
+        const auto left = Contents(folder.Path());
+        ASSERT_GT(left.at("preferences.db-wal").size(), 0u);
+        CaptureStderr();
+        {
+            const AnotherUser player(folder.Path());
+            std::optional<Testing::Mount> mount =
+                refused ? refusals[1].impose(folder.Path()) : std::optional<Testing::Mount>();
+            Preferences anew(folder.Path(), Brisk);
+            EXPECT_FALSE(anew.HasKey("level"));
+            anew.SetInt("level", 4);
+            EXPECT_EQ(anew.Save(), !refused);
+            if (refused) {
+                EXPECT_EQ(Contents(folder.Path()), left);
+                Lift(mount, folder.Path());
+                EXPECT_THAT(Play(anew, 20s, Kind::SavingAgain),
+                            ElementsAre(CannotSave(Reason::ReadOnly), SavingAgain));
+            }
+            anew.RefreshCopy();
+        }
+        EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("its working files are left"));
+        const auto kept = Contents(folder.Path());
+        EXPECT_EQ(kept.at("preferences.db.last-good.orphaned-1"), left.at("preferences.db.last-good"));
+        EXPECT_EQ(kept.at("preferences.db.orphaned-1-wal"), left.at("preferences.db-wal"));
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 4);
+    }
+}
+
+TEST(SaveTroubleThreads, ASecondGameIsRefusedWhateverTheFolderLetsItsOwnerDo) {
+    // Write and enter, but not list: the folder itself cannot be opened.
+    for (const int mode : {0700, 0300, 0333}) {
+        SCOPED_TRACE(fmt::format("a folder of mode {:o}", mode));
+        const TemporaryFolder folder;
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(mode));
+        {
+            Preferences first(folder.Path(), Brisk);
+            first.SetInt("level", 1);
+            EXPECT_TRUE(first.Save());
+            EXPECT_THAT([&] { Preferences second(folder.Path(), Brisk); },
+                        testing::ThrowsMessage<IoError>(testing::HasSubstr("already running")));
+            first.SetInt("level", 2);
+            EXPECT_TRUE(first.Save());
+        }
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+}
+
+TEST(SaveTroubleThreads, MendingTheWorkingFilesChangesNothingThatALinkPointsTo) {
+    const TemporaryFolder folder, elsewhere;
     Preferences(folder.Path()).SetInt("level", 1);
-    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
-    fs::remove(folder / "preferences.db");
-    const std::string copy = folder.Read("preferences.db.last-good");
+    elsewhere.Write("log", "the player's own, read-only");
+    // The player's file, which the player may only read.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(elsewhere.Path().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(chown((elsewhere / "log").c_str(), Nobody, Nobody), 0);
+    }
+    fs::permissions(elsewhere / "log", fs::perms(0400));
+    fs::create_symlink(elsewhere / "log", folder / "preferences.db-wal");
     CaptureStderr();
     {
         const AnotherUser player(folder.Path());
-        std::optional<Testing::Mount> mount = refusals[1].impose(folder.Path());
-        Preferences anew(folder.Path(), Brisk);
-        EXPECT_FALSE(anew.HasKey("level"));
-        anew.SetInt("level", 3);
-        EXPECT_FALSE(anew.Save());
-        Lift(mount, folder.Path());
-        EXPECT_THAT(Play(anew, 20s, Kind::SavingAgain),
-                    ElementsAre(CannotSave(Reason::ReadOnly), SavingAgain));
-        anew.RefreshCopy();
+        Preferences preferences(folder.Path(), Brisk);
+        preferences.SetInt("level", 2);
+        preferences.Save();
     }
     GetCapturedStderr();
-    EXPECT_EQ(folder.Read("preferences.db.last-good.orphaned-1"), copy);
-    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 3);
+    EXPECT_EQ(fs::status(elsewhere / "log").permissions(), fs::perms(0400));
+    EXPECT_EQ(elsewhere.Read("log"), "the player's own, read-only");
 }
 
 TEST(SaveTroubleThreads, WhatAnEarlierMoveAsideLeftIsNeitherWrittenOverNorPartedFromItsFile) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Engine {
+
+/// The data folder's side of the save, which only ever speaks to the file system: the lock that keeps a
+/// second game out, moving files aside, and the working files that an earlier run left behind.
+class SaveFolder {
+public:
+    /// The files that SQLite keeps beside a database while it works on it, by the ending of their names.
+    static constexpr const char* WorkingFiles[] = {"-shm", "-wal", "-journal"};
+
+    /// A dangling symbolic link exists too, and stands in the way of a new file.
+    static bool Exists(const std::string& path);
+
+    /// Takes the lock. Throws IoError when another game holds the folder.
+    explicit SaveFolder(std::string folder);
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    const std::string& Path() const { return folder; }
+
+    /// Takes what it does not hold yet of the lock: the folder itself, where it can be opened, and a file in
+    /// it, which needs no permission to list the folder. Throws IoError when another game holds either.
+    void Lock();
+    /// This game holds the folder, so no other game is using its files.
+    bool Locked() const { return locked; }
+    /// Throws a system_error, with the reason, unless the game may write the save: it holds the folder, or
+    /// the file system keeps no locks.
+    void CheckMayWrite() const;
+
+    /// Moves the file and its working files to a free name beside it that says why, and gives that name. Of a
+    /// file that has gone, it moves the working files. With `placeholder`, an empty file takes the file's
+    /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
+    std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
+                          bool placeholder = false);
+    /// Deals with working files of the save that this game may not open although it may write the save, which
+    /// an earlier run (or another user) left behind. Call it only while no connection to the save is open.
+    void MendWorkingFiles(const std::string& save) const;
+    /// Why the system will not let the save be written, as an errno, or 0 when it would.
+    /// It may make and remove a file to learn why one cannot be made.
+    int WriteRefusal(const std::string& save) const;
+
+private:
+    /// Takes the lock on the handle, which it then keeps; a refusal is kept in `refusal`.
+    void Take(int& lock, int handle);
+    void Unlock();
+    /// Makes the changes of names in the folder last, where the folder can be opened.
+    void SyncFolder() const;
+    /// Puts a copy of the file that this game owns in its place, keeping every byte.
+    void ReplaceWithOwnCopy(const std::string& file, std::filesystem::perms permissions) const;
+
+    std::string folder;
+    int folderLock = -1, fileLock = -1;
+    bool locked = false;
+    bool lockless = false;  ///< The file system keeps no locks, so none can be held.
+    int refusal = 0;        ///< Why no part of the lock could be opened.
+};
+
+}  // namespace Engine
