@@ -107,7 +107,8 @@ PreferenceTable PreferenceFile::Read() {
 }
 
 void PreferenceFile::KeepCopy(Database& source) {
-    if (SetAside(copyPath)) return;  // A copy that is to be kept, and cannot be moved yet, stays as it is.
+    // A copy that is to be kept, and cannot be moved yet, stays as it is; nor is one made without the lock.
+    if (!folder.MayWrite() || SetAside(copyPath)) return;
     const std::string draft = copyPath + ".new";
     std::error_code ignored;
     fs::remove(draft, ignored);

@@ -143,13 +143,17 @@ void SaveFolder::Take(int& lock, int handle) {
 }
 
 void SaveFolder::CheckMayWrite() const {
-    if (!locked && !lockless)
+    if (!MayWrite())
         throw std::system_error(refusal, std::generic_category(),
                                 fmt::format("cannot lock the data folder {}", folder));
 }
 
 std::string SaveFolder::MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                                   bool placeholder) {
+    if (!MayWrite()) {
+        error.assign(refusal, std::generic_category());
+        return {};
+    }
     // A name is free when nothing would be written over; a file whose working files went there before it was
     // stopped joins them again.
     const auto taken = [&](const std::string& name) {

@@ -30,8 +30,9 @@ public:
     void Lock();
     /// This game holds the folder, so no other game is using its files.
     bool Locked() const { return locked; }
-    /// Throws a system_error, with the reason, unless the game may write the save: it holds the folder, or
-    /// the file system keeps no locks.
+    /// Whether the game may change the folder: it holds the folder, or the file system keeps no locks.
+    bool MayWrite() const { return locked || lockless; }
+    /// Throws a system_error, with the reason, unless MayWrite.
     void CheckMayWrite() const;
 
     /// Moves the file and its working files to a free name beside it that says why, and gives that name. Of a
