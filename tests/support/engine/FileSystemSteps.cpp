@@ -22,6 +22,14 @@
 
 #include "support/engine/SeccompFilter.h"
 
+// Newer than some system headers, and the same on every architecture.
+#ifndef __NR_pidfd_open
+#define __NR_pidfd_open 434
+#endif
+#ifndef __NR_pidfd_getfd
+#define __NR_pidfd_getfd 438
+#endif
+
 namespace Testing {
 namespace {
 
@@ -252,14 +260,6 @@ int ReceiveListener(int channel, std::string& answer, Deadline deadline) {
     return listener;
 }
 
-/// Where the process's descriptor leads.
-std::string Target(pid_t process, int descriptor) {
-    char target[PATH_MAX];
-    const std::string link = fmt::format("/proc/{}/fd/{}", process, descriptor);
-    const ssize_t length = readlink(link.c_str(), target, sizeof target);
-    return length > 0 ? std::string(target, length) : fmt::format("descriptor {}", descriptor);
-}
-
 /// The text that ends with a zero at the address in the process.
 std::string ReadText(pid_t process, std::uint64_t address) {
     std::string text;
@@ -285,8 +285,11 @@ std::string ReadText(pid_t process, std::uint64_t address) {
 /// Hears of the calls that would change a file system, and lets each go on but the one it stops at.
 class Supervisor {
 public:
-    Supervisor(int listener, const StepOptions& options, SteppedRun& run)
-        : listener(listener), options(options), run(run) {
+    Supervisor(pid_t child, int listener, const StepOptions& options, SteppedRun& run)
+        : listener(listener),
+          handle(static_cast<int>(syscall(__NR_pidfd_open, child, 0))),
+          options(options),
+          run(run) {
         seccomp_notif_sizes sizes{};
         syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes);
         // The kernel's may be larger than this program's, and it wants room for its own.
@@ -318,16 +321,42 @@ public:
         return true;
     }
 
+    ~Supervisor() {
+        if (handle >= 0) close(handle);
+    }
+    Supervisor(const Supervisor&) = delete;
+    Supervisor& operator=(const Supervisor&) = delete;
+
 private:
+    /// What a descriptor of the child leads to.
+    struct File {
+        std::string path;
+        bool regular = false;
+    };
+
+    File Opened(pid_t caller, int descriptor) const {
+        // A copy of the child's descriptor is looked at here, since this process may read the child's memory
+        // but not its folder of descriptors: to look there, an ordinary user's test would need to raise the
+        // capabilities that it keeps lowered in its namespace.
+        const int copy =
+            handle >= 0 ? static_cast<int>(syscall(__NR_pidfd_getfd, handle, descriptor, 0)) : -1;
+        const std::string link = copy >= 0 ? fmt::format("/proc/self/fd/{}", copy)
+                                           : fmt::format("/proc/{}/fd/{}", caller, descriptor);
+        File file;
+        struct stat status {};
+        file.regular = stat(link.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        char target[PATH_MAX];
+        const ssize_t length = readlink(link.c_str(), target, sizeof target);
+        file.path = length > 0 ? std::string(target, length) : fmt::format("descriptor {}", descriptor);
+        if (copy >= 0) close(copy);
+        return file;
+    }
+
     /// Nothing for a write to what is not a regular file.
     std::optional<Step> Describe(const Change& change, const seccomp_notif& call) const {
         const auto& arguments = call.data.args;
-        if (change.writes) {
-            const std::string file =
-                fmt::format("/proc/{}/fd/{}", call.pid, static_cast<int>(arguments[change.first.argument]));
-            struct stat status {};
-            if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-        }
+        if (change.writes && !Opened(call.pid, static_cast<int>(arguments[change.first.argument])).regular)
+            return std::nullopt;
         Step step{change.name + Asked(change, arguments), Named(change.first, call)};
         if (change.second.kind != Operand::None) step.what += " -> " + Named(change.second, call);
         return step;
@@ -358,14 +387,14 @@ private:
         switch (operand.kind) {
             case Operand::None: return {};
             case Operand::Text: return ReadText(call.pid, argument);
-            case Operand::Descriptor: return Shown(Target(call.pid, static_cast<int>(argument)));
+            case Operand::Descriptor: return Shown(Opened(call.pid, static_cast<int>(argument)).path);
             case Operand::Path: break;
         }
         std::string path = argument ? ReadText(call.pid, argument) : std::string();
         if (folder == AT_FDCWD) return Shown(path);
         // No path, or an empty one, names the folder's descriptor itself.
-        if (path.empty()) return Shown(Target(call.pid, folder));
-        return Shown(path.front() == '/' ? path : Target(call.pid, folder) + "/" + path);
+        if (path.empty()) return Shown(Opened(call.pid, folder).path);
+        return Shown(path.front() == '/' ? path : Opened(call.pid, folder).path + "/" + path);
     }
 
     std::string Shown(const std::string& path) const {
@@ -377,6 +406,7 @@ private:
     }
 
     const int listener;
+    const int handle;  ///< A descriptor for the child process, or -1 where the kernel gives none.
     const StepOptions& options;
     SteppedRun& run;
     std::vector<std::uint64_t> request, response;
@@ -387,7 +417,7 @@ private:
 /// time was up.
 bool Supervise(pid_t child, int listener, int channel, int errors, const StepOptions& options,
                SteppedRun& run, std::string& answer, Deadline deadline) {
-    Supervisor supervisor(listener, options, run);
+    Supervisor supervisor(child, listener, options, run);
     // A negative descriptor is not watched.
     pollfd watched[] = {{listener, POLLIN, 0}, {channel, POLLIN, 0}, {errors, POLLIN, 0}};
     std::string* const readInto[] = {nullptr, &answer, &run.output};
