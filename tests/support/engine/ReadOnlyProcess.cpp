@@ -1,119 +1,33 @@
 #include "support/engine/ReadOnlyProcess.h"
 
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
-// Calls newer than some system headers; from number 403 on, every architecture has the same.
-#ifndef __NR_openat2
-#define __NR_openat2 437
-#endif
-#ifndef __NR_faccessat2
-#define __NR_faccessat2 439
-#endif
-#ifndef __NR_fchmodat2
-#define __NR_fchmodat2 452
-#endif
-#ifndef __NR_setxattrat
-#define __NR_setxattrat 463
-#endif
-#ifndef __NR_removexattrat
-#define __NR_removexattrat 466
-#endif
+#include "support/engine/SeccompFilter.h"
 
 namespace Testing {
 namespace {
-
-#if defined(__x86_64__) && !defined(__ILP32__)
-constexpr std::uint32_t Architecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-constexpr std::uint32_t Architecture = AUDIT_ARCH_AARCH64;
-#else
-constexpr std::uint32_t Architecture = 0;
-#endif
 
 constexpr auto Longest = std::chrono::minutes(1);
 
 /// The first byte of what the child sends.
 enum Tag : char { Returned = 'R', Threw = 'T', Refused = 'U' };
 
-/// A seccomp program, written so that the accumulator holds the call's number wherever a test of it begins.
-class Filter {
-public:
-    Filter() {
-        Load(offsetof(seccomp_data, arch));
-        Jump(BPF_JEQ, Architecture, 1, 0);
-        Return(SECCOMP_RET_KILL_PROCESS);  // Another architecture's numbers name other calls.
-        Load(offsetof(seccomp_data, nr));
-#ifdef __X32_SYSCALL_BIT
-        // So do those of the x32 calls, which share the architecture.
-        Jump(BPF_JGE, __X32_SYSCALL_BIT, 0, 1);
-        Return(SECCOMP_RET_KILL_PROCESS);
-#endif
-    }
-
-    /// Answers the call with the error.
-    void Fail(long call, int error = EROFS) {
-        Jump(BPF_JEQ, call, 0, 1);
-        Return(SECCOMP_RET_ERRNO | error);
-    }
-
-    /// Answers the call with EROFS when its argument, an int, has any of the bits.
-    void FailWith(long call, int argument, std::uint32_t bits) {
-        Jump(BPF_JEQ, call, 0, 4);
-        // The low half of the argument, as these architectures are little-endian.
-        Load(offsetof(seccomp_data, args) + argument * sizeof(std::uint64_t));
-        Jump(BPF_JSET, bits, 0, 1);
-        Return(SECCOMP_RET_ERRNO | EROFS);
-        Return(SECCOMP_RET_ALLOW);
-    }
-
-    /// Empty once it is in force, or else why it is not.
-    std::string Install() {
-        Return(SECCOMP_RET_ALLOW);
-        const sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
-            return std::string("no new privileges: ") + std::strerror(errno);
-        if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-            return std::string("the seccomp filter was refused: ") + std::strerror(errno);
-        return {};
-    }
-
-private:
-    void Load(std::uint32_t offset) {
-        code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset));
-    }
-    void Jump(std::uint16_t test, std::uint32_t value, std::uint8_t ifTrue, std::uint8_t ifFalse) {
-        code.push_back(BPF_JUMP(BPF_JMP | test | BPF_K, value, ifTrue, ifFalse));
-    }
-    void Return(std::uint32_t action) {
-        code.push_back(BPF_STMT(BPF_RET | BPF_K, action));
-    }
-
-    std::vector<sock_filter> code;
-};
-
 /// Every call that writes to a file system by its path, or changes a file's owner, mode, times or extended
 /// attributes, fails as on a read-only mount. Writes through a descriptor (write, ftruncate, fallocate) are
 /// the kernel's to answer: a descriptor opened here can only have been opened for reading, which it refuses
 /// to write just as a read-only mount does, and one opened before, like the pipe for the answer, is outside.
 std::string RefuseWrites() {
-    Filter filter;
+    SeccompFilter filter;
     constexpr std::uint32_t Writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
 #ifdef __NR_open
     filter.FailWith(__NR_open, 1, Writing);
@@ -158,8 +72,7 @@ void Send(int pipe, Tag tag, const std::string& text) {
 }
 
 [[noreturn]] void Child(int pipe, const std::function<std::string()>& function) {
-    if (const std::string why = Architecture ? RefuseWrites() : "no filter is written for this processor";
-        !why.empty()) {
+    if (const std::string why = RefuseWrites(); !why.empty()) {
         Send(pipe, Refused, why);
     } else {
         try {

@@ -1,0 +1,140 @@
+#include "support/engine/FileSystemSteps.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/engine/TemporaryFolder.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+std::vector<std::string> Named(const SteppedRun& run) {
+    std::vector<std::string> named;
+    for (const Step& step : run.steps) named.push_back(step.what);
+    return named;
+}
+
+int ErrorOf(long result) {
+    return result < 0 ? errno : 0;
+}
+
+std::string Joined(std::initializer_list<int> errors) {
+    std::string joined;
+    for (const int error : errors) joined += (joined.empty() ? "" : " ") + std::to_string(error);
+    return joined;
+}
+
+/// Makes, writes, syncs, empties, renames, links and removes as a save does, with writes to a pipe and to
+/// standard error between, and tries openat2. It gives the error of openat2.
+std::string Change(const TemporaryFolder& folder) {
+    const int file = open((folder / "draft").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    int ends[2];
+    if (file < 0 || pipe2(ends, O_CLOEXEC) != 0 || write(ends[1], "x", 1) != 1) return "no file or pipe";
+    std::fprintf(stderr, "told");
+    const bool changed =
+        write(file, "saves", 5) == 5 && fsync(file) == 0 && ftruncate(file, 4) == 0 && close(file) == 0 &&
+        rename((folder / "draft").c_str(), (folder / "save").c_str()) == 0 &&
+        link((folder / "save").c_str(), (folder / "other").c_str()) == 0 &&
+        mkdir((folder / "inner").c_str(), 0755) == 0 && chmod((folder / "save").c_str(), 0600) == 0 &&
+        unlink((folder / "other").c_str()) == 0 && rmdir((folder / "inner").c_str()) == 0;
+    if (!changed) return "failed to change";
+    const int read = open((folder / "save").c_str(), O_RDONLY | O_CLOEXEC);
+    close(read);
+    return std::to_string(ErrorOf(syscall(SYS_openat2, AT_FDCWD, (folder / "save").c_str(), nullptr, 0)));
+}
+
+TEST(FileSystemSteps, CountEachChangeInTurnAndStopBeforeTheOneTheyAreToldTo) {
+    if (!FileSystemStepsAvailable()) GTEST_SKIP() << WhyNoFileSystemSteps();
+    const TemporaryFolder folder;
+    const StepOptions whole{.folder = folder.Path()};
+    const SteppedRun run = RunInSteps([&] { return Change(folder); }, whole);
+    ASSERT_TRUE(run.returned) << run.text;
+    EXPECT_EQ(run.text, std::to_string(ENOSYS));
+    EXPECT_FALSE(run.stopped);
+    EXPECT_EQ(run.output, "told");
+    EXPECT_THAT(Named(run), ElementsAre("draft", "draft", "draft", "draft", "draft -> save", "save -> other",
+                                        "inner", "save", "other", "inner"))
+        << Listing(run.steps);
+    ASSERT_EQ(run.steps.size(), 10u);
+    const std::vector<std::string> names = Named(run);
+    EXPECT_EQ(run.steps[0].call, "openat(create)");
+    EXPECT_THAT(run.steps[4].call, HasSubstr("rename"));
+    EXPECT_EQ(folder.Read("save"), "save");
+    EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms(0600));
+
+    struct Stop {
+        std::size_t at;
+        std::vector<std::string> files;  ///< What the folder holds after the stop.
+        std::string draft;               ///< What the draft holds, if it is there.
+    };
+    for (const Stop& stop :
+         {Stop{0, {}}, Stop{1, {"draft"}, ""}, Stop{4, {"draft"}, "save"}, Stop{6, {"other", "save"}}}) {
+        SCOPED_TRACE(stop.at);
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        const SteppedRun stopped =
+            RunInSteps([&] { return Change(folder); }, {.stopAt = stop.at, .folder = folder.Path()});
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_FALSE(stopped.returned);
+        EXPECT_EQ(stopped.text, "was stopped before step " + std::to_string(stop.at) + ", " +
+                                    run.steps[stop.at].Described());
+        EXPECT_EQ(Named(stopped), std::vector(names.begin(), names.begin() + stop.at + 1));
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            files.push_back(entry.path().filename());
+        std::ranges::sort(files);
+        EXPECT_EQ(files, stop.files);
+        if (folder.Has("draft")) {
+            EXPECT_EQ(folder.Read("draft"), stop.draft);
+        }
+    }
+}
+
+TEST(FileSystemSteps, StandInForAFileSystemThatCanNeitherExchangeNamesNorLink) {
+    if (!FileSystemStepsAvailable()) GTEST_SKIP() << WhyNoFileSystemSteps();
+    const TemporaryFolder folder;
+    const auto tryAll = [&] {
+        folder.Write("a", "a");
+        folder.Write("b", "b");
+        const std::string a = folder / "a", b = folder / "b", c = folder / "c";
+        return Joined({ErrorOf(renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE)),
+                       ErrorOf(link(a.c_str(), c.c_str())), ErrorOf(symlink("a", c.c_str())),
+                       ErrorOf(renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE)),
+                       ErrorOf(rename(a.c_str(), b.c_str()))});
+    };
+    // What they refuse changes nothing, and is no step.
+    const SteppedRun refused = RunInSteps(tryAll, {.noExchangeNorLink = true, .folder = folder.Path()});
+    ASSERT_TRUE(refused.returned) << refused.text;
+    EXPECT_EQ(refused.text, Joined({EINVAL, EPERM, EPERM, EEXIST, 0}));
+    EXPECT_THAT(Named(refused), ElementsAre("a", "a", "b", "b", "a -> b", "a -> b"))
+        << Listing(refused.steps);
+    EXPECT_EQ(refused.steps.at(4).call, "renameat2(no replace)");
+    EXPECT_EQ(folder.Read("b"), "a");
+    EXPECT_FALSE(folder.Has("c"));
+
+    fs::remove(folder / "b");
+    const SteppedRun allowed = RunInSteps(tryAll, {.folder = folder.Path()});
+    ASSERT_TRUE(allowed.returned) << allowed.text;
+    EXPECT_EQ(allowed.text, Joined({0, 0, EEXIST, EEXIST, 0}));
+    EXPECT_THAT(Named(allowed),
+                ElementsAre("a", "a", "b", "b", "a -> b", "a -> c", "a -> c", "a -> b", "a -> b"))
+        << Listing(allowed.steps);
+    EXPECT_EQ(allowed.steps.at(4).call, "renameat2(exchange)");
+}
+
+}  // namespace
+}  // namespace Testing
