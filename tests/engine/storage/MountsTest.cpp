@@ -1,14 +1,24 @@
 #include "support/engine/Mounts.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/object/Errors.h"
 #include "support/engine/TemporaryFolder.h"
@@ -117,6 +127,120 @@ TEST_F(Mounts, FilesThatTheUserMayNotWriteStayThatWay) {
     const std::optional<Mount> disk = Mount::SmallDisk(folder.Path(), 64 * 1024);
     ASSERT_TRUE(disk) << WhyNoMount();
     EXPECT_EQ(WriteError(folder / "locked", 1), refusal);
+}
+
+int ErrorOf(int result) {
+    return result == 0 ? 0 : errno;
+}
+
+TEST_F(Mounts, AnExfatDiskHoldsCopiesOfTheFolderWithItsOwnerAndModeButNoLinks) {
+    folder.Write("save", "kept");
+    folder.Write("inner/notes", "more");
+    fs::permissions(folder.Path(), fs::perms(0750));
+    // The disk keeps times from 1980 on, to the second.
+    const fs::file_time_type saved =
+        fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1'700'000'001)));
+    fs::last_write_time(folder / "save", saved);
+    struct stat before {};
+    stat(folder.Path().c_str(), &before);
+    {
+        const std::optional<Mount> disk = Mount::Exfat(folder.Path(), 1 << 20);
+        if (!disk) GTEST_SKIP() << "No exFAT disk: " << WhyNoMount();
+        struct statfs served {};
+        statfs(folder.Path().c_str(), &served);
+        EXPECT_EQ(served.f_type, FUSE_SUPER_MAGIC);
+        struct stat top {};
+        stat(folder.Path().c_str(), &top);
+        EXPECT_EQ(top.st_mode, before.st_mode);
+        EXPECT_EQ(top.st_uid, before.st_uid);
+        EXPECT_EQ(top.st_gid, before.st_gid);
+
+        EXPECT_EQ(folder.Read("save"), "kept");
+        EXPECT_EQ(folder.Read("SAVE"), "kept");
+        EXPECT_EQ(folder.Read("inner/notes"), "more");
+        EXPECT_EQ(fs::last_write_time(folder / "save"), saved);
+        EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms(0750));
+        EXPECT_EQ(fs::status(folder / "inner").permissions(), fs::perms(0750));
+        EXPECT_EQ(chmod((folder / "save").c_str(), 0600), 0);
+        EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms(0750));
+
+        folder.Write("new", "written");
+        EXPECT_EQ(folder.Read("new"), "written");
+        const std::string save = folder / "save", created = folder / "new", link = folder / "link";
+        EXPECT_EQ(ErrorOf(renameat2(AT_FDCWD, save.c_str(), AT_FDCWD, created.c_str(), RENAME_EXCHANGE)),
+                  EINVAL);
+        EXPECT_EQ(ErrorOf(linkat(AT_FDCWD, save.c_str(), AT_FDCWD, link.c_str(), 0)), EPERM);
+        EXPECT_EQ(folder.Read("save"), "kept");
+        EXPECT_FALSE(folder.Has("link"));
+        folder.Write("save", "changed");
+    }
+    EXPECT_EQ(folder.Read("save"), "kept");
+    EXPECT_FALSE(folder.Has("new"));
+    struct stat after {};
+    stat(folder.Path().c_str(), &after);
+    EXPECT_EQ(after.st_dev, before.st_dev);
+    // The daemon has been waited for.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(Mounts, AnExfatDiskThatCannotHoldTheFolderIsAnErrorAndLeavesTheFolderAsItWas) {
+    folder.Write("large", std::string(1 << 20, 'l'));
+    const TemporaryFolder linked;
+    linked.Write("save", "kept");
+    fs::create_symlink("save", linked / "link");
+    for (const TemporaryFolder* cannot : {&folder, &linked}) {
+        try {
+            if (!Mount::Exfat(cannot->Path(), 1 << 20)) GTEST_SKIP() << "No exFAT disk: " << WhyNoMount();
+            ADD_FAILURE() << "What " << cannot->Path() << " holds was copied";
+        } catch (const Engine::IoError&) {
+        }
+    }
+    EXPECT_EQ(folder.Read("large").size(), std::size_t{1} << 20);
+    EXPECT_EQ(WriteError(folder / "new", 1 << 20), 0);
+    EXPECT_EQ(fs::read_symlink(linked / "link"), "save");
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// A daemon left behind would keep serving a disk that no process could see any more.
+TEST_F(Mounts, AnExfatDisksDaemonEndsWithTheProcessThatMadeIt) {
+    // Orphans come to this process, which can then wait for them.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int why[2];
+    ASSERT_EQ(pipe(why), 0);
+    const pid_t maker = fork();
+    if (maker == 0) {
+        const std::optional<Mount> disk = Mount::Exfat(folder.Path(), 1 << 20);
+        // Stopped with the disk there, to be killed; or gone at once, saying why there is none.
+        if (disk) raise(SIGSTOP);
+        _exit(write(why[1], WhyNoMount().data(), WhyNoMount().size()) < 0);
+    }
+    close(why[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(maker, &status, WUNTRACED), maker);
+    if (!WIFSTOPPED(status)) {
+        std::string said(4096, 0);
+        said.resize(std::max<ssize_t>(read(why[0], said.data(), said.size()), 0));
+        close(why[0]);
+        GTEST_SKIP() << "No exFAT disk: " << said;
+    }
+    close(why[0]);
+    pid_t daemon = 0;
+    std::ifstream(fmt::format("/proc/{0}/task/{0}/children", maker)) >> daemon;
+    ASSERT_GT(daemon, 0);
+    kill(maker, SIGKILL);
+    EXPECT_EQ(waitpid(maker, nullptr, 0), maker);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    pid_t ended = 0;
+    while ((ended = waitpid(daemon, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ended, daemon);
+    if (ended != daemon) {
+        kill(daemon, SIGKILL);
+        waitpid(daemon, nullptr, 0);
+    }
+    // The disk is left over the folder with nothing to serve it.
+    umount2(folder.Path().c_str(), MNT_DETACH);
 }
 
 }  // namespace

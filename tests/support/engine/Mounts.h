@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,8 +34,20 @@ public:
                                           std::size_t files = 0);
     /// The folder over itself, read-only: every write under it fails with EROFS, even root's.
     static std::optional<Mount> ReadOnly(const std::string& folder);
+    /// An exFAT disk of that many bytes, rounded up to whole pages, over the folder, as a memory card is
+    /// mounted: through FUSE, by a daemon that this thread starts. It holds copies of the folder's files and
+    /// folders with their times, to the second. exFAT keeps no links, owners or modes, so every file and
+    /// folder there is the folder's owner's with the folder's mode, and chmod changes nothing; two names
+    /// cannot be exchanged (EINVAL), files cannot be linked (EPERM), a name that a rename replaces is
+    /// missing for a moment, and names that differ only in case are one name. What is written there is gone
+    /// once the disk is unmounted: the folder then shows what it held before. Throws an IoError if the copies
+    /// cannot be made, as when they do not fit or the folder holds a link. It also gives nothing where
+    /// /dev/fuse cannot be opened, as by an ordinary user, or mkfs.exfat or mount.exfat-fuse is missing.
+    /// Should the thread that made it end first, the kernel ends the daemon.
+    static std::optional<Mount> Exfat(const std::string& folder, std::size_t bytes);
 
-    Mount(Mount&& other) noexcept : folder(std::exchange(other.folder, {})) {}
+    Mount(Mount&& other) noexcept
+        : folder(std::exchange(other.folder, {})), daemon(std::exchange(other.daemon, 0)) {}
     /// Not assignable: the mount given would already lie over the one it replaces, which would end first.
     Mount& operator=(Mount&&) = delete;
     ~Mount();
@@ -46,9 +60,11 @@ public:
     void Free(const std::string& ballast = ".ballast") const;
 
 private:
-    explicit Mount(std::string folder) : folder(std::move(folder)) {}
+    explicit Mount(std::string folder, pid_t daemon = 0) : folder(std::move(folder)), daemon(daemon) {}
 
     std::string folder;
+    /// The process that serves the disk, if one does.
+    pid_t daemon;
 };
 
 }  // namespace Testing
