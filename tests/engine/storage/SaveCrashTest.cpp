@@ -115,6 +115,9 @@ struct Storage {
 const Storage storages[] = {
     {"RootDisk", nullptr},
     {"SmallDisk", [](const std::string& folder) { return Testing::Mount::SmallDisk(folder, 64 << 20); }},
+    // A memory card's file system, which can neither exchange two names nor link a file; and where no such
+    // disk can be mounted, a stand-in that refuses both as it does.
+    {"Exfat", [](const std::string& folder) { return Testing::Mount::Exfat(folder, 64 << 20); }},
     {"NoExchangeNorLink", nullptr, true},
 };
 
