@@ -407,9 +407,8 @@ protected:
     }
 
     static constexpr const char* NotSavingOnAFullDisk =
-        "Not saving: Your progress can't be saved right now: this device's storage is full. Free some space, "
-        "or "
-        "anything you do may be lost when the game closes.";
+        "Not saving: Your progress can't be saved right now: this device's storage is full. "
+        "Free some space, or anything you do may be lost when the game closes.";
     static constexpr const char* SavingAgain =
         "Saving again: All is well: your progress is being saved again.";
 
@@ -702,10 +701,10 @@ TEST_P(UnwritableEndurance, ANotSavingThatWaitsBehindSaveRestoredIsDroppedOnceSa
     std::filesystem::remove(PathOf("preferences.db"));
     std::ofstream(PathOf("preferences.db")) << "not a save at all";
     std::filesystem::remove_all(PathOf("Data"));
-    testing::internal::CaptureStderr();
     {
         const std::shared_ptr<void> refused = GetParam().impose(TemporaryFolder());
         if (!refused) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+        testing::internal::CaptureStderr();
         Restart();
         ExpectTheGameAsItWas();
         ASSERT_TRUE(Hurry(3, [] { return Said().starts_with("Save restored"); })) << Said();
