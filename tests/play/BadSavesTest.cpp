@@ -304,6 +304,25 @@ private:
     std::string folder;
 };
 
+/// A small disk over the folder where the test may mount one, and otherwise a limit on the size of files.
+class DiskThatFills {
+public:
+    explicit DiskThatFills(const std::string& folder) : disk(Testing::Mount::SmallDisk(folder, 4 << 20)) {}
+
+    const char* Kind() const { return disk ? "on a small disk" : "with a limit on the size of files"; }
+    void Fill() { disk ? disk->Fill() : (void)limit.emplace(); }
+    void Free() { disk ? disk->Free() : limit.reset(); }
+    /// On a small disk a failed write closes the save, which may remove its log. That room is taken too,
+    /// before the save's next try could land in it and begin a hold while the disk is full for all else.
+    void TakeFreedRoom() const {
+        if (disk) disk->Fill();
+    }
+
+private:
+    std::optional<Testing::Mount> disk;
+    std::optional<FullDisk> limit;
+};
+
 class BadFilesEndurance : public BadSavesTest {
 protected:
     /// Leaves a game with three lanes on the disk, which has been started once since.
@@ -375,6 +394,23 @@ protected:
         std::ofstream(PathOf(file), std::ios::binary) << bytes;
         Restart();
     }
+
+    /// Fills the disk during play and waits for "Not saving", which the next write's failure tells at once,
+    /// on the save's own thread, in the wall clock's time and not the frames'.
+    bool FillAndSeeNotSaving(DiskThatFills& disk) {
+        disk.Fill();
+        const auto filled = std::chrono::steady_clock::now();
+        const bool shown = PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); });
+        EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
+        disk.TakeFreedRoom();
+        return shown;
+    }
+
+    static constexpr const char* NotSavingOnAFullDisk =
+        "Not saving: Your progress can't be saved right now: this device's storage is full. "
+        "Free some space, or anything you do may be lost when the game closes.";
+    static constexpr const char* SavingAgain =
+        "Saving again: All is well: your progress is being saved again.";
 
     double gems = 0;
     std::vector<std::pair<std::string, Engine::Bitmap>> pictures;
@@ -538,55 +574,63 @@ TEST_F(BadFilesEndurance, InAReadOnlyFolderTheGamePlaysAndChargesNothing) {
 }
 
 TEST_F(BadFilesEndurance, WhenTheDiskFillsAgainSavingAgainGivesWayToNotSavingAtOnce) {
-    // A small disk where the test may mount one, and otherwise a limit on the size of files.
     Service<Preferences>().Save();
-    const std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(TemporaryFolder(), 4 << 20);
-    std::optional<FullDisk> limit;
-    const auto fill = [&] { disk ? disk->Fill() : (void)limit.emplace(); };
-    const auto free = [&] { disk ? disk->Free() : limit.reset(); };
-    SCOPED_TRACE(disk ? "on a small disk" : "with a limit on the size of files");
+    DiskThatFills disk(TemporaryFolder());
+    SCOPED_TRACE(disk.Kind());
     Restart();
     ExpectTheGameAsItWas();
 
-    const std::string notSaving =
-        "Not saving: Your progress can't be saved right now: this device's storage is full. Free some space, "
-        "or "
-        "anything you do may be lost when the game closes.";
-    // The next write after the fill fails, on the save's own thread, in the wall clock's time and not the
-    // frames'.
-    const auto fillAndSeeNotSaving = [&] {
-        fill();
-        const auto filled = std::chrono::steady_clock::now();
-        const bool shown = PlayInRealTime(5s, [] { return Said().starts_with("Not saving"); });
-        EXPECT_LT(std::chrono::steady_clock::now() - filled, 3s);
-        // On a small disk the failure closed the save, which may remove its log: that room is taken too,
-        // before the save's next try could land in it and begin a hold while the disk is full for all else.
-        if (disk) disk->Fill();
-        return shown;
-    };
-    ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
-    EXPECT_EQ(Notice("save_full_first"), notSaving);
-    free();
-    ASSERT_EQ(SavingAgainNotice("save_again_first", std::chrono::steady_clock::now()),
-              "Saving again: All is well: your progress is being saved again.");
+    ASSERT_TRUE(FillAndSeeNotSaving(disk)) << Said();
+    EXPECT_EQ(Notice("save_full_first"), NotSavingOnAFullDisk);
+    disk.Free();
+    ASSERT_EQ(SavingAgainNotice("save_again_first", std::chrono::steady_clock::now()), SavingAgain);
 
     // Once more, and this time the disk fills while the player still reads that all is well, which must hold
     // for longer after a relapse.
     Game()->SetHardCurrency(++gems);
-    ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
-    EXPECT_EQ(Notice("save_full_second"), notSaving);
-    free();
+    ASSERT_TRUE(FillAndSeeNotSaving(disk)) << Said();
+    EXPECT_EQ(Notice("save_full_second"), NotSavingOnAFullDisk);
+    disk.Free();
     ASSERT_TRUE(PlayInRealTime(30s, [] { return Said().starts_with("Saving again"); })) << Said();
     RunSeconds(0.5);
     pictures.emplace_back("save_again_open", Engine::TakePicture());
-    ASSERT_TRUE(fillAndSeeNotSaving()) << Said();
-    EXPECT_EQ(Notice("save_full_over_saving_again"), notSaving);
+    ASSERT_TRUE(FillAndSeeNotSaving(disk)) << Said();
+    EXPECT_EQ(Notice("save_full_over_saving_again"), NotSavingOnAFullDisk);
     // Nor is it told again while saving still fails.
     EXPECT_FALSE(PlayInRealTime(2s, [] { return !Said().empty(); })) << Said();
 
-    free();
+    disk.Free();
     Game()->SetHardCurrency(++gems);
     EXPECT_TRUE(Service<Preferences>().Save());
+    Restart();
+    ExpectTheGameAsItWas();
+    TakeErrors();
+}
+
+TEST_F(BadFilesEndurance, OnceTheDiskHasRoomSavingAgainTakesThePlaceOfAnOpenNotSaving) {
+    Service<Preferences>().Save();
+    DiskThatFills disk(TemporaryFolder());
+    SCOPED_TRACE(disk.Kind());
+    Restart();
+    ExpectTheGameAsItWas();
+    ASSERT_TRUE(FillAndSeeNotSaving(disk)) << Said();
+    EXPECT_EQ(Said(), NotSavingOnAFullDisk);
+    Game()->SetHardCurrency(++gems);
+
+    // The player leaves it open, and its words change once saves have held.
+    disk.Free();
+    const auto freed = std::chrono::steady_clock::now();
+    bool stayedOpen = true;
+    ASSERT_TRUE(PlayInRealTime(30s, [&] {
+        const std::string said = Said();
+        stayedOpen = stayedOpen && !said.empty();
+        return said == SavingAgain;
+    })) << Said();
+    EXPECT_GE(std::chrono::steady_clock::now() - freed, 10s);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Notice("save_again_in_place"), SavingAgain);
+    EXPECT_FALSE(PlayInRealTime(2s, [] { return !Said().empty(); })) << Said();
+
     Restart();
     ExpectTheGameAsItWas();
     TakeErrors();
@@ -646,6 +690,32 @@ TEST_P(UnwritableEndurance, AnUnreadableSaveIsPlayedFromItsCopyAndSetAsideOnceTh
     ExpectTheGameAsItWas();
     EXPECT_EQ(Notice("no_notice"), "");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("nor move it aside yet"));
+    TakeErrors();
+}
+
+TEST_P(UnwritableEndurance, ANotSavingThatWaitsBehindSaveRestoredIsDroppedOnceSavingWorks) {
+    if (!ReadOnlyFolder::PlayerCanReadTheContent())
+        GTEST_SKIP()
+            << "Only root can reach the build folder, so the game cannot be played as an ordinary user";
+    Service<Preferences>().Save();
+    std::filesystem::remove(PathOf("preferences.db"));
+    std::ofstream(PathOf("preferences.db")) << "not a save at all";
+    std::filesystem::remove_all(PathOf("Data"));
+    {
+        const std::shared_ptr<void> refused = GetParam().impose(TemporaryFolder());
+        if (!refused) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+        testing::internal::CaptureStderr();
+        Restart();
+        ExpectTheGameAsItWas();
+        ASSERT_TRUE(Hurry(3, [] { return Said().starts_with("Save restored"); })) << Said();
+    }
+    // Saving works from here on, and its hold ends within ten seconds of this save. Nothing shows when the
+    // word that it works is told, so the player reads on for long enough that it surely has been.
+    ASSERT_TRUE(Service<Preferences>().Save());
+    PlayInRealTime(20s, [] { return !Said().starts_with("Save restored"); });
+    EXPECT_THAT(Notice("save_restored_mended"), testing::StartsWith("Save restored: "));
+    EXPECT_FALSE(PlayInRealTime(2s, [] { return !Said().empty(); })) << Said();
+    testing::internal::GetCapturedStderr();
     TakeErrors();
 }
 

@@ -65,6 +65,12 @@ Routine MainMenuPanel::TellOfTheSave() {
     using Kind = SaveNotice::Kind;
     std::deque<SaveNotice> waiting;
     bool showing = false;
+    bool failureSeen = false;  // The player has seen that saving fails, and not yet that it works again.
+    const auto show = [&](const SaveNotice& notice) {
+        ShowSaveNotice(notice);
+        if (notice.kind == Kind::CannotSave) failureSeen = true;
+        if (notice.kind == Kind::SavingAgain) failureSeen = false;
+    };
     while (true) {
         // A notice is done with once the player closes it. One that a failed purchase covered shows again
         // after it.
@@ -77,17 +83,28 @@ Routine MainMenuPanel::TellOfTheSave() {
             if (notice.kind == Kind::CannotSave) {
                 if (showing && waiting.front().kind == Kind::SavingAgain) {
                     waiting.front() = notice;
-                    if (DialogMode() == IdleDialogState::SaveNotice) ShowSaveNotice(notice);
+                    if (DialogMode() == IdleDialogState::SaveNotice) show(notice);
                     continue;
                 }
                 std::erase_if(waiting, [](const SaveNotice& told) { return told.kind == Kind::SavingAgain; });
                 if (!waiting.empty() && waiting.back() == notice) continue;
             }
+            // And the word that it works takes the place of a failure that shows, and of those that wait. It
+            // answers only a failure that the player has seen.
+            if (notice.kind == Kind::SavingAgain) {
+                const bool answersTheShownFailure = showing && waiting.front().kind == Kind::CannotSave;
+                if (answersTheShownFailure) {
+                    waiting.front() = notice;
+                    if (DialogMode() == IdleDialogState::SaveNotice) show(notice);
+                }
+                std::erase_if(waiting, [](const SaveNotice& told) { return told.kind == Kind::CannotSave; });
+                if (answersTheShownFailure || !failureSeen) continue;
+            }
             waiting.push_back(notice);
         }
         // One at a time, and never over a failed purchase.
         if (!showing && !waiting.empty() && DialogMode() == IdleDialogState::None) {
-            ShowSaveNotice(waiting.front());
+            show(waiting.front());
             showing = true;
         }
         co_await NextFrame();
