@@ -33,7 +33,9 @@ int LastFileError(sqlite3* connection) {
 }  // namespace
 
 Database::Database(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
-    const std::string uri = FileUri(path) + (access == Access::Frozen ? "?immutable=1&mode=ro" : "");
+    const std::string uri = FileUri(path) + (access == Access::Frozen     ? "?immutable=1&mode=ro"
+                                             : access == Access::ReadOnly ? "?mode=ro&readonly_shm=1"
+                                                                          : "");
     const int flags =
         SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;

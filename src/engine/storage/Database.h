@@ -28,6 +28,7 @@ public:
         Write,         ///< Creates the file when it is missing.
         Inspect,       ///< Leaves the file as it is, even when it closes.
         InspectAlone,  ///< The same, shutting other readers out so as to need no shared-memory file.
+        ReadOnly,      ///< Reads, and neither makes nor changes a file.
         Frozen,        ///< Reads the main file only, and needs no other.
     };
 

@@ -64,9 +64,14 @@ PreferenceFile::Contents PreferenceFile::Load() {
     // Only a file that is known to be missing means a new game, which would be written over a hidden save.
     // A link to nowhere, a folder or a file without permission is a save that cannot be read, not a new game.
     std::error_code unknown;
-    const fs::file_status status = fs::symlink_status(path, unknown);
+    fs::file_status status = fs::symlink_status(path, unknown);
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
+    // Nor is a save that a start stopped while moving it aside.
+    if (status.type() == fs::file_type::not_found && folder.MayWrite() &&
+        folder.FinishMoveAside(path, "unreadable")) {
+        status = fs::symlink_status(path, unknown);
+    }
     folder.MendWorkingFiles(path);
     if (status.type() == fs::file_type::not_found) {
         // The copy of a save that has gone, and the commits that its log may hold, are kept as they are,
@@ -89,7 +94,8 @@ PreferenceFile::Contents PreferenceFile::Load() {
 
 PreferenceTable PreferenceFile::Read() {
     try {
-        Database source(path, Database::Access::Inspect);
+        // A game that does not hold the folder changes nothing in it, not even SQLite's working files.
+        Database source(path, folder.MayWrite() ? Database::Access::Inspect : Database::Access::ReadOnly);
         // A game that was killed inside its very first write leaves a database with nothing in it.
         const bool blank = source.Ask("SELECT count(*) FROM sqlite_master") == PreferenceValue(0);
         if (blank && !Exists(copyPath)) return {};
@@ -165,14 +171,21 @@ std::error_code PreferenceFile::SetAside(const std::string& file) {
     if (!why) return error;
     const bool placeholder = file == path && placeholderWanted;
     const std::string aside = folder.MoveAside(file, error, *why, placeholder);
-    if (error) return error;
-    if (*why == "unreadable" && file == path) {
+    // What has gone meanwhile needs keeping no more.
+    if (error && error != std::errc::no_such_file_or_directory) return error;
+    if (error) {
+        error.clear();
+    } else if (*why == "unreadable" && file == path) {
         std::fprintf(stderr, "The unreadable %s was moved to %s.\n", file.c_str(), aside.c_str());
     } else if (file == path) {
+        std::string moved;
+        for (const char* suffix : SaveFolder::WorkingFiles) {
+            if (Exists(aside + suffix)) moved += (moved.empty() ? "" : ", ") + aside + suffix;
+        }
         std::fprintf(stderr,
-                     "There is no %s, but its working files are left. They were moved beside %s, and a new "
-                     "game begins.\n",
-                     path.c_str(), aside.c_str());
+                     "There is no %s, but its working files are left. They were moved to %s, and a new game "
+                     "begins.\n",
+                     path.c_str(), moved.c_str());
     } else if (*why == "orphaned") {
         std::fprintf(stderr,
                      "There is no %s, but there is a last good copy. It was moved to %s, and a new game "
@@ -226,7 +239,7 @@ SaveNotice::Reason PreferenceFile::ReasonFor(const std::exception& failure) {
 void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
     try {
         if (!database) {
-            // No game writes the save without holding the folder.
+            // No game writes the save without holding the folder, where the file system keeps locks.
             folder.Lock();
             folder.CheckMayWrite();
             // Only the save stands in the way of writing; an unreadable copy is kept from the new copies.

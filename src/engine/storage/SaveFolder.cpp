@@ -39,10 +39,10 @@ bool IsRegularFile(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// Copies what a regular file holds to a new file, and syncs it. It fails, saying why in `error`, rather than
-/// follow a link or write over a file, and then leaves no copy.
+/// Copies what a regular file holds to a new file of that mode, and syncs it. It fails, saying why in
+/// `error`, rather than follow a link or write over a file, and then leaves no copy.
 bool CopyBytes(const std::string& from, const std::string& to, mode_t mode, std::error_code& error) {
-    const Descriptor source(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor source(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!source) {
         error.assign(errno, std::generic_category());
         return false;
@@ -52,6 +52,7 @@ bool CopyBytes(const std::string& from, const std::string& to, mode_t mode, std:
         error.assign(errno, std::generic_category());
         return false;
     }
+    fchmod(copy.Get(), mode);  // Past the mask of the process, where the file system keeps modes.
     char buffer[1 << 16];
     bool copied = true;
     while (copied) {
@@ -70,11 +71,21 @@ bool CopyBytes(const std::string& from, const std::string& to, mode_t mode, std:
     return false;
 }
 
+/// Gives a regular file the mode, through a descriptor where the file can be opened, and never what a link
+/// points to.
+bool GiveMode(const std::string& path, mode_t mode) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file)
+        return fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) && fchmod(file.Get(), mode) == 0;
+    return errno != ELOOP && fchmodat(AT_FDCWD, path.c_str(), mode, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 /// Whether another process holds a lock on the file, as each SQLite connection to the save does on it or on
 /// its shared memory. Closing the probe would drop this process's own locks on the file, so it is only used
 /// while this game has no connection open.
 bool LockedByAnother(const std::string& file) {
-    const Descriptor probe(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor probe(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!probe) return false;
     struct flock lock {};
     lock.l_type = F_WRLCK;
@@ -118,18 +129,31 @@ void SaveFolder::Lock() {
     fs::create_directories(folder, ignored);
     // The folder itself is locked as games before this one locked it; but opening it needs permission to
     // list it, so a file in it is locked too, which keeps out a second game whatever the folder's mode.
-    if (folderLock < 0) Take(folderLock, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderLock < 0) Take(folderLock, Open(folder, O_RDONLY | O_DIRECTORY));
     if (fileLock < 0) {
         const std::string lockFile = (fs::path(folder) / "preferences.lock").string();
-        Take(fileLock, open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+        // Some file systems lock only a file open for writing. Neither a link nor a pipe is waited on.
+        int handle = Open(lockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+        if (handle < 0 && (errno == EACCES || errno == EROFS))
+            handle = Open(lockFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat status {};
+        if (handle >= 0 && (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(handle);
+            handle = -1;
+            refusal = EEXIST;  // Something else stands in the lock file's place.
+        }
+        Take(fileLock, handle);
     }
 }
 
+int SaveFolder::Open(const std::string& path, int flags) {
+    const int handle = open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (handle < 0) refusal = errno;
+    return handle;
+}
+
 void SaveFolder::Take(int& lock, int handle) {
-    if (handle < 0) {
-        refusal = errno;
-        return;
-    }
+    if (handle < 0) return;
     if (flock(handle, LOCK_EX | LOCK_NB) == 0) {
         lock = handle;
         locked = true;
@@ -139,7 +163,13 @@ void SaveFolder::Take(int& lock, int handle) {
     close(handle);
     if (why == EWOULDBLOCK)
         throw IoError(fmt::format("Another game is already running on the data folder {}.", folder));
-    lockless = true;
+    // A file system that keeps no locks refuses every one; any other refusal leaves the lock to the other
+    // part, or to none.
+    if (why == ENOLCK || why == EOPNOTSUPP || why == ENOSYS || why == EINVAL) {
+        lockless = true;
+    } else {
+        refusal = why;
+    }
 }
 
 void SaveFolder::CheckMayWrite() const {
@@ -157,58 +187,85 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     // A name is free when nothing would be written over; a file whose working files went there before it was
     // stopped joins them again.
     const auto taken = [&](const std::string& name) {
-        if (Exists(name) || Exists(name + ".empty")) return true;
+        if (Exists(name) || Exists(name + ".empty") || Exists(name + ".moving")) return true;
         return std::ranges::any_of(
             WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && Exists(name + suffix); });
     };
     std::string aside;
     for (int number = 1; aside.empty() || taken(aside); ++number)
         aside = fmt::format("{}.{}-{}", file, why, number);
+    bool moved = false;
     for (const char* suffix : WorkingFiles) {
-        if (Exists(file + suffix)) fs::rename(file + suffix, aside + suffix, error);
+        if (!Exists(file + suffix)) continue;
+        fs::rename(file + suffix, aside + suffix, error);
         if (error) return {};
+        moved = true;
     }
-    if (!Exists(file)) return aside;  // A file that has gone leaves only its working files to move.
+    if (!Exists(file)) {
+        // Of a file that has gone, only its working files are left to move.
+        if (!moved) error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return moved ? aside : std::string();
+    }
     if (!placeholder) {
         fs::rename(file, aside, error);
         return error ? std::string() : aside;
     }
-    // The file's name is never without a file: an empty one is made under the new name and the two change
-    // places in one step; or else the file gets its new name beside the old, as a link or as a synced copy of
-    // its bytes, before an empty one replaces it.
     const auto makeEmpty = [&](const std::string& name) {
         const Descriptor made(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (!made) error.assign(errno, std::generic_category());
         return static_cast<bool>(made);
     };
+    // The file's name is never without a file: an empty one is made under the new name and the two change
+    // places in one step; or else the file gets its new name beside the old, as a link or as a synced copy of
+    // its bytes, before an empty one replaces it.
     if (!makeEmpty(aside)) return {};
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
     unlink(aside.c_str());
-    const std::string empty = aside + ".empty";
-    if (!makeEmpty(empty)) return {};
     struct stat status {};
-    std::error_code uncopied;
-    const bool beside = linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0 ||
-                        (lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-                         CopyBytes(file, aside, status.st_mode & 07777, uncopied));
-    if (beside) {
-        SyncFolder();  // The bytes have their new name on the disk before the old name is given up.
-        if (rename(empty.c_str(), file.c_str()) == 0) return aside;
+    if (lstat(file.c_str(), &status) != 0) {
         error.assign(errno, std::generic_category());
-        unlink(aside.c_str());
-        unlink(empty.c_str());
         return {};
     }
-    // What cannot be copied, such as a folder, on a file system without links: the file is moved first, and
-    // the empty one takes its name after.
+    const bool linked = linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
+    if (linked || S_ISREG(status.st_mode)) {
+        // A copy that cannot be made, as on a full disk, leaves the file where it is until it can be.
+        if (!linked && !CopyBytes(file, aside, status.st_mode & 07777, error)) return {};
+        SyncFolder();  // The bytes have their new name on the disk before the old name is given up.
+        const std::string empty = aside + ".empty";
+        if (makeEmpty(empty) && rename(empty.c_str(), file.c_str()) == 0) return aside;
+        if (!error) error.assign(errno, std::generic_category());
+        unlink(empty.c_str());
+        unlink(aside.c_str());
+        return {};
+    }
+    // What can be neither linked nor copied, such as a folder, is moved, and the empty file that was made
+    // beside it takes its name after. A start that finds them so goes on with FinishMoveAside.
+    const std::string moving = aside + ".moving";
+    if (!makeEmpty(moving)) return {};
     fs::rename(file, aside, error);
     if (error) {
-        unlink(empty.c_str());
+        unlink(moving.c_str());
         return {};
     }
     std::error_code ignored;
-    fs::rename(empty, file, ignored);
+    fs::rename(moving, file, ignored);
     return aside;
+}
+
+bool SaveFolder::FinishMoveAside(const std::string& file, std::string_view why) const {
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.{}-{}", file, why, number);
+        const bool moved = Exists(aside), waiting = Exists(aside + ".moving");
+        if (moved && waiting) {
+            std::error_code error;
+            fs::rename(aside + ".moving", file, error);
+            return !error;
+        }
+        const bool taken =
+            moved || waiting || Exists(aside + ".empty") ||
+            std::ranges::any_of(WorkingFiles, [&](const char* suffix) { return Exists(aside + suffix); });
+        if (!taken) return false;
+    }
 }
 
 void SaveFolder::MendWorkingFiles(const std::string& save) const {
@@ -228,9 +285,8 @@ void SaveFolder::MendWorkingFiles(const std::string& save) const {
         if (!IsRegularFile(working) || writable(working, R_OK | W_OK)) continue;
         // The shared-memory index is made again from the log. The log holds commits, so it keeps its bytes.
         if (std::string_view(suffix) == "-shm" && unlink(working.c_str()) == 0) continue;
-        const bool given =
-            fchmodat(AT_FDCWD, working.c_str(), static_cast<mode_t>(permissions), AT_SYMLINK_NOFOLLOW) == 0;
-        if (!given && std::string_view(suffix) == "-wal") ReplaceWithOwnCopy(working, permissions);
+        if (!GiveMode(working, static_cast<mode_t>(permissions)) && std::string_view(suffix) == "-wal")
+            ReplaceWithOwnCopy(working, permissions);
     }
 }
 
@@ -240,7 +296,6 @@ void SaveFolder::ReplaceWithOwnCopy(const std::string& file, fs::perms permissio
     fs::remove(draft, error);
     // On the disk before it takes the log's place, or a power cut could leave an empty log.
     if (CopyBytes(file, draft, static_cast<mode_t>(permissions), error) &&
-        fchmodat(AT_FDCWD, draft.c_str(), static_cast<mode_t>(permissions), AT_SYMLINK_NOFOLLOW) == 0 &&
         rename(draft.c_str(), file.c_str()) == 0) {
         SyncFolder();
         return;

@@ -28,8 +28,6 @@ public:
     /// Takes what it does not hold yet of the lock: the folder itself, where it can be opened, and a file in
     /// it, which needs no permission to list the folder. Throws IoError when another game holds either.
     void Lock();
-    /// This game holds the folder, so no other game is using its files.
-    bool Locked() const { return locked; }
     /// Whether the game may change the folder: it holds the folder, or the file system keeps no locks.
     bool MayWrite() const { return locked || lockless; }
     /// Throws a system_error, with the reason, unless MayWrite.
@@ -40,6 +38,9 @@ public:
     /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
     std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                           bool placeholder = false);
+    /// Where a start was stopped while it moved the file aside for that reason, and the file could be neither
+    /// linked nor copied, puts the empty file that was to take its place there, and says so.
+    bool FinishMoveAside(const std::string& file, std::string_view why) const;
     /// Deals with working files of the save that this game may not open although it may write the save, which
     /// an earlier run (or another user) left behind. Call it only while no connection to the save is open.
     void MendWorkingFiles(const std::string& save) const;
@@ -48,6 +49,8 @@ public:
     int WriteRefusal(const std::string& save) const;
 
 private:
+    /// Opens the file, keeping why not in `refusal`.
+    int Open(const std::string& path, int flags);
     /// Takes the lock on the handle, which it then keeps; a refusal is kept in `refusal`.
     void Take(int& lock, int handle);
     void Unlock();
@@ -60,7 +63,7 @@ private:
     int folderLock = -1, fileLock = -1;
     bool locked = false;
     bool lockless = false;  ///< The file system keeps no locks, so none can be held.
-    int refusal = 0;        ///< Why no part of the lock could be opened.
+    int refusal = 0;        ///< Why a part of the lock could not be taken.
 };
 
 }  // namespace Engine

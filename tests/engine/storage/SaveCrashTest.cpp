@@ -81,6 +81,15 @@ const Scenario scenarios[] = {
      5,
      8,
      {"preferences.db"}},
+    {"FolderInTheSavesPlaceBesideItsCopy",
+     [](const std::string& folder) {
+         std::ofstream(folder + "/preferences.db.last-good", std::ios::binary) << SaveOf(5);
+         fs::create_directory(folder + "/preferences.db");
+         std::ofstream(folder + "/preferences.db/notes") << "what the player keeps there";
+     },
+     5,
+     8,
+     {"preferences.db/notes"}},
     {"KilledGamesLog",
      [](const std::string& folder) {
          Preferences(folder).SetInt("level", 5);
@@ -129,11 +138,11 @@ void PrintTo(const Storage& storage, std::ostream* out) {
 void LayOut(const std::string& original, const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
     for (const auto& entry : fs::directory_iterator(original))
-        fs::copy_file(entry.path(), folder / entry.path().filename());
+        fs::copy(entry.path(), folder / entry.path().filename(), fs::copy_options::recursive);
 }
 
 bool InSomeFile(const std::string& folder, const std::string& bytes) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.file_size() != bytes.size()) continue;
         std::ifstream file(entry.path(), std::ios::binary);
         if (std::string(std::istreambuf_iterator<char>(file), {}) == bytes) return true;

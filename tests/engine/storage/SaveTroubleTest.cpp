@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
+#include "support/engine/FileSystemSteps.h"
 #include "support/engine/Mounts.h"
 #include "support/engine/ReadOnlyProcess.h"
 #include "support/engine/TemporaryFolder.h"
@@ -80,6 +84,14 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
         }
     }
     return contents;
+}
+
+/// The names of the files below the folder, for a message.
+std::string Names(const std::string& folder) {
+    std::string names;
+    for (const auto& [name, contents] : Contents(folder))
+        names += fmt::format(" {} ({} bytes)", name, contents.size());
+    return names;
 }
 
 /// While it lasts, a test run by root runs as nobody, and nobody owns the folder (but not what is in it when
@@ -663,6 +675,176 @@ TEST(SaveTroubleThreads, WhatAnEarlierMoveAsideLeftIsNeitherWrittenOverNorParted
     GetCapturedStderr();
     EXPECT_EQ(folder.Read("preferences.db.unreadable-3"), "nor this");
     EXPECT_EQ(folder.Read("preferences.db.unreadable-2.empty"), "kept as it is");
+}
+
+// The folder's own trouble: what stands in the lock's way, a full disk without links, a system without /proc.
+// These run no thread of the test's own beside the game's, and some run the game in a child process.
+
+TEST(SaveFolder, AGameThatCannotHoldTheFolderChangesNothingInItAndSaysThatItCannotSave) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lockFile)> make;
+        Reason told;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& lockFile) { fs::create_directory(lockFile); }, Reason::Unknown},
+        {"a link", [](const std::string& lockFile) { fs::create_symlink("elsewhere", lockFile); },
+         Reason::Unknown},
+        {"a file the player may not read",
+         [](const std::string& lockFile) {
+             std::ofstream{lockFile};
+             fs::permissions(lockFile, fs::perms(0200));
+         },
+         Reason::ReadOnly},
+    };
+    for (const Case& lockFile : cases) {
+        SCOPED_TRACE(lockFile.name);
+        const TemporaryFolder folder;
+        LeaveInTheLog(folder.Path(), "level", 1);
+        fs::remove(folder / "preferences.lock");
+        lockFile.make(folder / "preferences.lock");
+        CaptureStderr();
+        {
+            const AnotherUser player(folder.Path());
+            const auto before = Contents(folder.Path());
+            // The folder cannot be listed, so its own lock cannot be had either.
+            fs::permissions(folder.Path(), fs::perms(0300));
+            {
+                Preferences preferences(folder.Path(), Brisk);
+                EXPECT_EQ(preferences.GetInt("level"), 1);
+                preferences.SetInt("level", 2);
+                EXPECT_FALSE(preferences.Save());
+                EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(lockFile.told)));
+            }
+            fs::permissions(folder.Path(), fs::perms(0755));
+            EXPECT_TRUE(Contents(folder.Path()) == before) << Names(folder.Path());
+        }
+        EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("cannot lock the data folder"));
+    }
+}
+
+TEST(SaveFolder, ALockFileThatIsANamedPipeHoldsNoStart) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "preferences.lock").c_str(), 0644), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        Preferences preferences(folder.Path());
+        preferences.SetInt("level", 1);
+        _exit(preferences.Save() ? 0 : 1);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int wait = 0; wait < 100 && !ended; ++wait) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended) std::this_thread::sleep_for(100ms);
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "The start waited ten seconds on the pipe, and was killed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // It holds the folder itself.
+}
+
+TEST(SaveFolder, ACopyThatGoesBeforeItCanBeMovedAsideIsNotToldAsMoved) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    fs::remove(folder / "preferences.db");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0555));
+        Preferences anew(folder.Path(), Brisk);
+        anew.SetInt("level", 3);
+        EXPECT_FALSE(anew.Save());
+        fs::permissions(folder.Path(), fs::perms(0755));
+        fs::remove(folder / "preferences.db.last-good");
+        anew.SetInt("level", 4);
+        EXPECT_TRUE(anew.Save());
+    }
+    EXPECT_THAT(GetCapturedStderr(), testing::Not(testing::HasSubstr("It was moved to")));
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 4);
+}
+
+TEST(SaveFolder, WorkingFilesAreMendedWhereNoProcIsMounted) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    LeaveInTheLog(folder.Path(), "kept", 7);
+    ASSERT_GT(fs::file_size(folder / "preferences.db-wal"), 0u);
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(chown(folder.Path().c_str(), Nobody, Nobody), 0);
+    }
+    for (const char* file : {"preferences.db-wal", "preferences.db-shm"})
+        fs::permissions(folder / file, fs::perms(0444));
+    const pid_t child = fork();
+    if (child == 0) {
+        // Some sandboxes have no /proc, through which the C library changes a mode by a path without links.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            umount2("/proc", MNT_DETACH) != 0)
+            _exit(77);
+        if (geteuid() == 0 && seteuid(Nobody) != 0) _exit(78);
+        Preferences preferences(folder.Path(), Brisk);
+        if (preferences.GetInt("kept") != 7) _exit(2);
+        preferences.SetInt("level", 2);
+        _exit(preferences.Save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "/proc cannot be unmounted here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "The game without /proc ended with " << status;
+    const Preferences again(folder.Path());
+    EXPECT_EQ(again.GetInt("kept"), 7);
+    EXPECT_EQ(again.GetInt("level"), 2);
+}
+
+TEST(SaveFolder, AnUnreadableSaveThatCannotBeCopiedOnAFullDiskWithoutLinksStaysUntilThereIsRoom) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const TemporaryFolder original, folder;
+    Preferences(original.Path()).SetInt("level", 5);
+    fs::rename(original / "preferences.db", original / "preferences.db.last-good");
+    const std::string garbage(3000, '\x9c');
+    original.Write("preferences.db", garbage);
+    std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(folder.Path(), 1 << 20);
+    if (!disk) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+    const auto play = [&](std::optional<std::size_t> stopAt) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(original.Path()))
+            fs::copy_file(entry.path(), folder / entry.path().filename().string());
+        disk->Fill();
+        const Testing::SteppedRun run = Testing::RunInSteps(
+            [&] {
+                Preferences preferences(folder.Path(), Brisk);
+                preferences.SetInt("level", 8);
+                return fmt::format("{} {}", preferences.GetInt("level"), preferences.Save());
+            },
+            {.stopAt = stopAt, .noExchangeNorLink = true, .folder = folder.Path()});
+        disk->Free();
+        return run;
+    };
+    const Testing::SteppedRun whole = play(std::nullopt);
+    ASSERT_EQ(whole.text, "8 false") << whole.output;
+    EXPECT_THAT(whole.output, testing::HasSubstr("nor move it aside yet"));
+    for (std::size_t stop = 0; stop <= whole.steps.size(); ++stop) {
+        SCOPED_TRACE(stop < whole.steps.size() ? "stopped before " + whole.steps[stop].Described()
+                                               : "unstopped");
+        if (stop < whole.steps.size()) {
+            ASSERT_TRUE(play(stop).stopped);
+        } else {
+            play(std::nullopt);
+        }
+        // Once there is room, the next start plays the copy and moves the unreadable file aside whole.
+        CaptureStderr();
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 5);
+        GetCapturedStderr();
+        const auto kept = Contents(folder.Path());
+        EXPECT_TRUE(std::ranges::any_of(kept, [&](const auto& file) {
+            return file.first.starts_with("preferences.db.unreadable-") && file.second == garbage;
+        }));
+    }
 }
 
 }  // namespace
