@@ -64,16 +64,14 @@ PreferenceFile::Contents PreferenceFile::Load() {
     // Only a file that is known to be missing means a new game, which would be written over a hidden save.
     // A link to nowhere, a folder or a file without permission is a save that cannot be read, not a new game.
     std::error_code unknown;
-    fs::file_status status = fs::symlink_status(path, unknown);
+    const fs::file_status status = fs::symlink_status(path, unknown);
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
-    // Nor is a save that a start stopped while moving it aside.
-    if (status.type() == fs::file_type::not_found && folder.MayWrite() &&
-        folder.FinishMoveAside(path, "unreadable")) {
-        status = fs::symlink_status(path, unknown);
-    }
     folder.MendWorkingFiles(path);
     if (status.type() == fs::file_type::not_found) {
+        // Nor is a save that a start was stopped in moving aside, whose empty file waits beside it.
+        if (std::optional<std::string> waiting = folder.StoppedMoveAside(path, "unreadable"))
+            return Recover("a start was stopped while it moved it aside", std::move(waiting));
         // The copy of a save that has gone, and the commits that its log may hold, are kept as they are,
         // where the new game can neither replace nor delete them.
         if (std::ranges::any_of(SaveFolder::WorkingFiles,
@@ -95,7 +93,9 @@ PreferenceFile::Contents PreferenceFile::Load() {
 PreferenceTable PreferenceFile::Read() {
     try {
         // A game that does not hold the folder changes nothing in it, not even SQLite's working files.
-        Database source(path, folder.MayWrite() ? Database::Access::Inspect : Database::Access::ReadOnly);
+        Database source(path, folder.MayWrite()       ? Database::Access::Inspect
+                              : Exists(path + "-wal") ? Database::Access::ReadOnly
+                                                      : Database::Access::Frozen);
         // A game that was killed inside its very first write leaves a database with nothing in it.
         const bool blank = source.Ask("SELECT count(*) FROM sqlite_master") == PreferenceValue(0);
         if (blank && !Exists(copyPath)) return {};
@@ -126,14 +126,23 @@ void PreferenceFile::KeepCopy(Database& source) {
     }
 }
 
-PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
+PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
+                                                 std::optional<std::string> waiting) {
     // Should the values never reach the new file, an empty one in its place sends the next start to the copy
     // again. It comes with the move, since a start that ended in between would find no save, which is a new
     // game, and a new game's copies replace the old. In a folder that cannot be written, nothing is changed
     // until it can be: the first write moves the file aside.
     const bool copied = Exists(copyPath);
     std::error_code refused;
-    const std::string aside = folder.MoveAside(path, refused, "unreadable", copied);
+    std::string aside;
+    if (!waiting) {
+        aside = folder.MoveAside(path, refused, "unreadable", copied);
+    } else {
+        // The move has only to be finished.
+        aside = waiting->substr(0, waiting->size() - std::string_view(".moving").size());
+        folder.MayWrite() ? fs::rename(*waiting, path, refused)
+                          : refused.assign(EACCES, std::generic_category());
+    }
     Contents contents{.recovered = true};
     const char* source = "nothing";
     try {
@@ -151,7 +160,9 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
         if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
     }
     if (refused) {
-        saveAside = "unreadable";
+        // The first write that the folder allows does it.
+        if (waiting && contents.copySavedAt) placeholderWaiting = std::move(waiting);
+        if (!waiting) saveAside = "unreadable";
         placeholderWanted = contents.copySavedAt.has_value();
         std::fprintf(
             stderr,
@@ -166,8 +177,14 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason) {
 }
 
 std::error_code PreferenceFile::SetAside(const std::string& file) {
-    std::optional<std::string>& why = file == path ? saveAside : copyAside;
     std::error_code error;
+    if (file == path && placeholderWaiting) {
+        fs::rename(*placeholderWaiting, path, error);
+        if (error) return error;
+        std::fprintf(stderr, "The empty file that was to take the place of %s did.\n", path.c_str());
+        placeholderWaiting.reset();
+    }
+    std::optional<std::string>& why = file == path ? saveAside : copyAside;
     if (!why) return error;
     const bool placeholder = file == path && placeholderWanted;
     const std::string aside = folder.MoveAside(file, error, *why, placeholder);
@@ -175,17 +192,22 @@ std::error_code PreferenceFile::SetAside(const std::string& file) {
     if (error && error != std::errc::no_such_file_or_directory) return error;
     if (error) {
         error.clear();
-    } else if (*why == "unreadable" && file == path) {
+    } else if (file == path && Exists(aside)) {
         std::fprintf(stderr, "The unreadable %s was moved to %s.\n", file.c_str(), aside.c_str());
     } else if (file == path) {
         std::string moved;
         for (const char* suffix : SaveFolder::WorkingFiles) {
             if (Exists(aside + suffix)) moved += (moved.empty() ? "" : ", ") + aside + suffix;
         }
-        std::fprintf(stderr,
-                     "There is no %s, but its working files are left. They were moved to %s, and a new game "
-                     "begins.\n",
-                     path.c_str(), moved.c_str());
+        if (*why == "orphaned") {
+            std::fprintf(stderr,
+                         "There is no %s, but its working files are left. They were moved to %s, and a new "
+                         "game begins.\n",
+                         path.c_str(), moved.c_str());
+        } else {
+            std::fprintf(stderr, "The unreadable %s has gone. Its working files were moved to %s.\n",
+                         path.c_str(), moved.c_str());
+        }
     } else if (*why == "orphaned") {
         std::fprintf(stderr,
                      "There is no %s, but there is a last good copy. It was moved to %s, and a new game "

@@ -50,7 +50,9 @@ public:
 private:
     PreferenceTable Read();
     void KeepCopy(Database& source);
-    Contents Recover(const std::string& reason);
+    /// Plays the copy of a save that cannot be read, which is moved aside, or whose move a start was stopped
+    /// in before the empty file `waiting` beside it could take its place.
+    Contents Recover(const std::string& reason, std::optional<std::string> waiting = std::nullopt);
     /// Moves aside the save (or the working files of one that has gone) or its copy, if Load wanted it moved
     /// and could not move it then.
     std::error_code SetAside(const std::string& file);
@@ -62,6 +64,8 @@ private:
     std::optional<std::string> saveAside;
     std::optional<std::string> copyAside;  ///< Why the copy is still to be moved aside, before any new one.
     bool placeholderWanted = false;  ///< When the save is moved aside, as its values come from the copy.
+    std::optional<std::string>
+        placeholderWaiting;  ///< An empty file to take the save's place, before any write.
 };
 
 }  // namespace Engine

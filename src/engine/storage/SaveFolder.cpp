@@ -133,9 +133,12 @@ void SaveFolder::Lock() {
     if (fileLock < 0) {
         const std::string lockFile = (fs::path(folder) / "preferences.lock").string();
         // Some file systems lock only a file open for writing. Neither a link nor a pipe is waited on.
-        int handle = Open(lockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-        if (handle < 0 && (errno == EACCES || errno == EROFS))
+        int handle = Open(lockFile, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+        if (handle < 0 && (errno == EACCES || errno == EROFS || errno == ENXIO)) {
+            const int first = refusal;
             handle = Open(lockFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+            if (handle < 0 && errno == ENOENT) refusal = first;  // It could not be made, which says why.
+        }
         struct stat status {};
         if (handle >= 0 && (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))) {
             close(handle);
@@ -184,16 +187,8 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         error.assign(refusal, std::generic_category());
         return {};
     }
-    // A name is free when nothing would be written over; a file whose working files went there before it was
-    // stopped joins them again.
-    const auto taken = [&](const std::string& name) {
-        if (Exists(name) || Exists(name + ".empty") || Exists(name + ".moving")) return true;
-        return std::ranges::any_of(
-            WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && Exists(name + suffix); });
-    };
     std::string aside;
-    for (int number = 1; aside.empty() || taken(aside); ++number)
-        aside = fmt::format("{}.{}-{}", file, why, number);
+    for (int number = 1; aside.empty() || InUse(file, aside); ++number) aside = AsideName(file, why, number);
     bool moved = false;
     for (const char* suffix : WorkingFiles) {
         if (!Exists(file + suffix)) continue;
@@ -216,21 +211,12 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         return static_cast<bool>(made);
     };
     // The file's name is never without a file: an empty one is made under the new name and the two change
-    // places in one step; or else the file gets its new name beside the old, as a link or as a synced copy of
-    // its bytes, before an empty one replaces it.
+    // places in one step; or else the file gets its new name beside the old as a link, before an empty one
+    // replaces it.
     if (!makeEmpty(aside)) return {};
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
     unlink(aside.c_str());
-    struct stat status {};
-    if (lstat(file.c_str(), &status) != 0) {
-        error.assign(errno, std::generic_category());
-        return {};
-    }
-    const bool linked = linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
-    if (linked || S_ISREG(status.st_mode)) {
-        // A copy that cannot be made, as on a full disk, leaves the file where it is until it can be.
-        if (!linked && !CopyBytes(file, aside, status.st_mode & 07777, error)) return {};
-        SyncFolder();  // The bytes have their new name on the disk before the old name is given up.
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
         const std::string empty = aside + ".empty";
         if (makeEmpty(empty) && rename(empty.c_str(), file.c_str()) == 0) return aside;
         if (!error) error.assign(errno, std::generic_category());
@@ -238,8 +224,9 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         unlink(aside.c_str());
         return {};
     }
-    // What can be neither linked nor copied, such as a folder, is moved, and the empty file that was made
-    // beside it takes its name after. A start that finds them so goes on with FinishMoveAside.
+    // Where files cannot be linked, the file is moved, and the empty file that was made beside it takes its
+    // name after. A start that finds them so, the file moved and the empty one beside it, finds them with
+    // StoppedMoveAside.
     const std::string moving = aside + ".moving";
     if (!makeEmpty(moving)) return {};
     fs::rename(file, aside, error);
@@ -252,19 +239,37 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     return aside;
 }
 
-bool SaveFolder::FinishMoveAside(const std::string& file, std::string_view why) const {
+std::string SaveFolder::AsideName(const std::string& file, std::string_view why, int number) {
+    return fmt::format("{}.{}-{}", file, why, number);
+}
+
+bool SaveFolder::InUse(const std::string& file, const std::string& aside) {
+    // A name is free when nothing would be written over; a file whose working files went there before it was
+    // stopped joins them again.
+    if (Exists(aside) || Exists(aside + ".empty") || Exists(aside + ".moving")) return true;
+    return std::ranges::any_of(
+        WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && Exists(aside + suffix); });
+}
+
+std::optional<std::string> SaveFolder::StoppedMoveAside(const std::string& file, std::string_view why) const {
+    const auto stopped = [](const std::string& aside) { return Exists(aside) && Exists(aside + ".moving"); };
+    // Wherever it lies among the names that earlier moves took, even past one that the player has cleared.
+    std::error_code unlisted;
+    const std::string start = fs::path(AsideName(file, why, 0)).filename().string();
+    const std::string prefix = start.substr(0, start.size() - 1);
+    for (fs::directory_iterator entry(folder, unlisted), end; !unlisted && entry != end;
+         entry.increment(unlisted)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".moving")) continue;
+        const std::string aside = entry->path().string();
+        if (stopped(aside.substr(0, aside.size() - 7))) return aside;
+    }
+    if (!unlisted) return std::nullopt;
+    // A folder that cannot be listed is searched number by number, up to the first name not in use.
     for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.{}-{}", file, why, number);
-        const bool moved = Exists(aside), waiting = Exists(aside + ".moving");
-        if (moved && waiting) {
-            std::error_code error;
-            fs::rename(aside + ".moving", file, error);
-            return !error;
-        }
-        const bool taken =
-            moved || waiting || Exists(aside + ".empty") ||
-            std::ranges::any_of(WorkingFiles, [&](const char* suffix) { return Exists(aside + suffix); });
-        if (!taken) return false;
+        const std::string aside = AsideName(file, why, number);
+        if (stopped(aside)) return aside + ".moving";
+        if (!InUse(file, aside) && !Exists(aside + "-wal")) return std::nullopt;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,9 +39,9 @@ public:
     /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
     std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                           bool placeholder = false);
-    /// Where a start was stopped while it moved the file aside for that reason, and the file could be neither
-    /// linked nor copied, puts the empty file that was to take its place there, and says so.
-    bool FinishMoveAside(const std::string& file, std::string_view why) const;
+    /// Where a start was stopped while it moved the file aside for that reason on a file system without
+    /// links, the empty file that was to take its place, which waits beside the file under its new name.
+    std::optional<std::string> StoppedMoveAside(const std::string& file, std::string_view why) const;
     /// Deals with working files of the save that this game may not open although it may write the save, which
     /// an earlier run (or another user) left behind. Call it only while no connection to the save is open.
     void MendWorkingFiles(const std::string& save) const;
@@ -49,6 +50,9 @@ public:
     int WriteRefusal(const std::string& save) const;
 
 private:
+    static std::string AsideName(const std::string& file, std::string_view why, int number);
+    /// Whether something would be written over, or parted from its file, if the file went to that name.
+    static bool InUse(const std::string& file, const std::string& aside);
     /// Opens the file, keeping why not in `refusal`.
     int Open(const std::string& path, int flags);
     /// Takes the lock on the handle, which it then keeps; a refusal is kept in `refusal`.

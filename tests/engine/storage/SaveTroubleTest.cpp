@@ -690,10 +690,10 @@ TEST(SaveFolder, AGameThatCannotHoldTheFolderChangesNothingInItAndSaysThatItCann
         {"a folder", [](const std::string& lockFile) { fs::create_directory(lockFile); }, Reason::Unknown},
         {"a link", [](const std::string& lockFile) { fs::create_symlink("elsewhere", lockFile); },
          Reason::Unknown},
-        {"a file the player may not read",
+        {"a file the player may neither read nor write",
          [](const std::string& lockFile) {
              std::ofstream{lockFile};
-             fs::permissions(lockFile, fs::perms(0200));
+             fs::permissions(lockFile, fs::perms::none);
          },
          Reason::ReadOnly},
     };
@@ -801,50 +801,167 @@ TEST(SaveFolder, WorkingFilesAreMendedWhereNoProcIsMounted) {
     EXPECT_EQ(again.GetInt("level"), 2);
 }
 
-TEST(SaveFolder, AnUnreadableSaveThatCannotBeCopiedOnAFullDiskWithoutLinksStaysUntilThereIsRoom) {
+/// What a start leaves when it is stopped after moving a folder in the save's place to that name, before the
+/// empty file beside it takes the save's name, on storage that can neither exchange nor link.
+void LeaveAStoppedMove(const TemporaryFolder& folder, const std::string& aside) {
+    Preferences(folder.Path()).SetInt("level", 5);
+    fs::rename(folder / "preferences.db", folder / "preferences.db.last-good");
+    fs::create_directory(folder / aside);
+    folder.Write(aside + "/notes", "what the player keeps there");
+    folder.Write(aside + ".moving", "");
+}
+
+TEST(SaveFolder, AStartStoppedInMovingTheSaveAsideIsNoNewGameWhereverItStopped) {
+    struct Case {
+        const char* name;
+        const char* aside;
+        bool readOnly;
+    };
+    for (const Case& stopped :
+         {Case{"at the first name", "preferences.db.unreadable-1", false},
+          Case{"past a name that the player cleared", "preferences.db.unreadable-2", false},
+          Case{"with the next start on a read-only mount", "preferences.db.unreadable-1", true}}) {
+        SCOPED_TRACE(stopped.name);
+        const TemporaryFolder folder;
+        LeaveAStoppedMove(folder, stopped.aside);
+        std::optional<Testing::Mount> mount;
+        if (stopped.readOnly) {
+            std::optional<Testing::Mount> made = Testing::Mount::ReadOnly(folder.Path());
+            if (!made) {
+                std::printf("No mount can be made here (%s), so that case is not run.\n",
+                            Testing::WhyNoMount().c_str());
+                continue;
+            }
+            mount.emplace(std::move(*made));
+        }
+        CaptureStderr();
+        {
+            Preferences preferences(folder.Path(), Brisk);
+            EXPECT_EQ(preferences.GetInt("level"), 5);
+            std::vector<Kind> told;
+            for (const SaveNotice& notice : preferences.TakeNotices()) told.push_back(notice.kind);
+            const std::vector<Kind> expected = stopped.readOnly
+                                                   ? std::vector{Kind::Restored, Kind::CannotSave}
+                                                   : std::vector{Kind::Restored};
+            EXPECT_EQ(told, expected);
+            preferences.SetInt("level", 6);
+            EXPECT_EQ(preferences.Save(), !stopped.readOnly);
+            if (mount) {
+                mount.reset();
+                EXPECT_THAT(Play(preferences, 20s, Kind::SavingAgain), ElementsAre(SavingAgain));
+            }
+        }
+        GetCapturedStderr();
+        EXPECT_EQ(folder.Read(std::string(stopped.aside) + "/notes"), "what the player keeps there");
+        EXPECT_FALSE(folder.Has(std::string(stopped.aside) + ".moving"));
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 6);
+    }
+}
+
+TEST(SaveFolder, AGameThatCannotHoldTheFolderMakesNoLogBesideACleanSave) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    fs::remove(folder / "preferences.lock");
+    fs::create_directory(folder / "preferences.lock");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        const auto before = Contents(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0300));  // So the folder's own lock cannot be had either.
+        EXPECT_EQ(Preferences(folder.Path(), Brisk).GetInt("level"), 1);
+        fs::permissions(folder.Path(), fs::perms(0755));
+        EXPECT_TRUE(Contents(folder.Path()) == before) << Names(folder.Path());
+    }
+    GetCapturedStderr();
+}
+
+TEST(SaveFolder, WhereTheLockFileCannotBeMadeTheReasonIsWhyNot) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    fs::remove(folder / "preferences.lock");  // As a folder from before the lock file.
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0100));  // It may only be entered.
+        {
+            Preferences preferences(folder.Path(), Brisk);
+            preferences.SetInt("level", 2);
+            EXPECT_FALSE(preferences.Save());
+            EXPECT_THAT(preferences.TakeNotices(), ElementsAre(CannotSave(Reason::ReadOnly)));
+        }
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+    GetCapturedStderr();
+}
+
+TEST(SaveFolder, ALockFileThatMayOnlyBeWrittenStillLocks) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    fs::permissions(folder / "preferences.lock", fs::perms(0200));
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0300));
+        {
+            Preferences preferences(folder.Path(), Brisk);
+            preferences.SetInt("level", 2);
+            EXPECT_TRUE(preferences.Save());
+            EXPECT_THAT([&] { Preferences second(folder.Path(), Brisk); },
+                        testing::ThrowsMessage<IoError>(testing::HasSubstr("already running")));
+        }
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+    GetCapturedStderr();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 2);
+}
+
+TEST(SaveFolder, AnUnreadableSaveWhoseBytesCannotBeReadIsMovedAsideWithoutExchangeOrLinkToo) {
     if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
-    const TemporaryFolder original, folder;
-    Preferences(original.Path()).SetInt("level", 5);
-    fs::rename(original / "preferences.db", original / "preferences.db.last-good");
-    const std::string garbage(3000, '\x9c');
-    original.Write("preferences.db", garbage);
-    std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(folder.Path(), 1 << 20);
-    if (!disk) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
-    const auto play = [&](std::optional<std::size_t> stopAt) {
-        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
-        for (const auto& entry : fs::directory_iterator(original.Path()))
-            fs::copy_file(entry.path(), folder / entry.path().filename().string());
-        disk->Fill();
+    for (const bool noExchangeNorLink : {false, true}) {
+        SCOPED_TRACE(noExchangeNorLink ? "without exchange or link" : "on the temporary folder's disk");
+        const TemporaryFolder folder;
+        Preferences(folder.Path()).SetInt("level", 5);
+        fs::rename(folder / "preferences.db", folder / "preferences.db.last-good");
+        folder.Write("preferences.db", "not a database at all");
+        fs::permissions(folder / "preferences.db", fs::perms::none);
+        const AnotherUser player(folder.Path());  // Root would read it all the same.
         const Testing::SteppedRun run = Testing::RunInSteps(
             [&] {
                 Preferences preferences(folder.Path(), Brisk);
+                const int found = preferences.GetInt("level");
                 preferences.SetInt("level", 8);
-                return fmt::format("{} {}", preferences.GetInt("level"), preferences.Save());
+                return fmt::format("{} {}", found, preferences.Save());
             },
-            {.stopAt = stopAt, .noExchangeNorLink = true, .folder = folder.Path()});
-        disk->Free();
-        return run;
-    };
-    const Testing::SteppedRun whole = play(std::nullopt);
-    ASSERT_EQ(whole.text, "8 false") << whole.output;
-    EXPECT_THAT(whole.output, testing::HasSubstr("nor move it aside yet"));
-    for (std::size_t stop = 0; stop <= whole.steps.size(); ++stop) {
-        SCOPED_TRACE(stop < whole.steps.size() ? "stopped before " + whole.steps[stop].Described()
-                                               : "unstopped");
-        if (stop < whole.steps.size()) {
-            ASSERT_TRUE(play(stop).stopped);
-        } else {
-            play(std::nullopt);
-        }
-        // Once there is room, the next start plays the copy and moves the unreadable file aside whole.
-        CaptureStderr();
-        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 5);
-        GetCapturedStderr();
-        const auto kept = Contents(folder.Path());
-        EXPECT_TRUE(std::ranges::any_of(kept, [&](const auto& file) {
-            return file.first.starts_with("preferences.db.unreadable-") && file.second == garbage;
-        }));
+            {.noExchangeNorLink = noExchangeNorLink, .folder = folder.Path()});
+        EXPECT_EQ(run.text, "5 true") << run.output;
     }
+}
+
+TEST(SaveFolder, OfAnUnreadableSaveThatHasGoneOnlyWhatWasLeftIsToldAsMoved) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 1);
+    Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
+    folder.Write("preferences.db", "not a database at all");
+    folder.Write("preferences.db-wal", "its log");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0555));
+        Preferences preferences(folder.Path(), Brisk);
+        EXPECT_EQ(preferences.GetInt("level"), 1);
+        preferences.SetInt("level", 3);
+        EXPECT_FALSE(preferences.Save());
+        fs::permissions(folder.Path(), fs::perms(0755));
+        fs::remove(folder / "preferences.db");
+        preferences.SetInt("level", 4);
+        EXPECT_TRUE(preferences.Save());
+    }
+    const std::string told = GetCapturedStderr();
+    EXPECT_FALSE(folder.Has("preferences.db.unreadable-1"));
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-1-wal"), "its log");
+    EXPECT_THAT(told,
+                testing::Not(testing::HasSubstr("was moved to " + folder / "preferences.db.unreadable-1.")));
+    EXPECT_THAT(told, testing::HasSubstr("has gone"));
 }
 
 }  // namespace
