@@ -203,9 +203,16 @@ TEST_F(Mounts, AnExfatDiskThatCannotHoldTheFolderIsAnErrorAndLeavesTheFolderAsIt
 }
 
 // A daemon left behind would keep serving a disk that no process could see any more.
+/// While it lasts, orphans come to this process, which can then wait for them.
+struct Reaping {
+    Reaping() { EXPECT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+    ~Reaping() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    Reaping(const Reaping&) = delete;
+    Reaping& operator=(const Reaping&) = delete;
+};
+
 TEST_F(Mounts, AnExfatDisksDaemonEndsWithTheProcessThatMadeIt) {
-    // Orphans come to this process, which can then wait for them.
-    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const Reaping reaping;
     int why[2];
     ASSERT_EQ(pipe(why), 0);
     const pid_t maker = fork();

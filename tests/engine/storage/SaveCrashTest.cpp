@@ -119,15 +119,17 @@ struct Storage {
     /// Mounts a disk over the folder; none for the temporary folder's own.
     std::function<std::optional<Testing::Mount>(const std::string& folder)> mount;
     bool noExchangeNorLink = false;  ///< The game meets a stand-in for a file system without both.
+    bool noExchange = false;         ///< Or for one that can link, but not exchange two names.
 };
 
 const Storage storages[] = {
     {"RootDisk", nullptr},
     {"SmallDisk", [](const std::string& folder) { return Testing::Mount::SmallDisk(folder, 64 << 20); }},
-    // A memory card's file system, which can neither exchange two names nor link a file; and where no such
-    // disk can be mounted, a stand-in that refuses both as it does.
+    // A memory card's file system, which can neither exchange two names nor link a file, where one can be
+    // mounted; and everywhere, a stand-in that refuses both as it does.
     {"Exfat", [](const std::string& folder) { return Testing::Mount::Exfat(folder, 64 << 20); }},
     {"NoExchangeNorLink", nullptr, true},
+    {"NoExchange", nullptr, false, true},
 };
 
 void PrintTo(const Storage& storage, std::ostream* out) {
@@ -171,7 +173,10 @@ protected:
                 preferences.SetInt("level", scenario.saved);
                 return std::string(preferences.Save() ? "" : "Its save failed.");
             },
-            {.stopAt = stopAt, .noExchangeNorLink = storage.noExchangeNorLink, .folder = folder.Path()});
+            {.stopAt = stopAt,
+             .noExchangeNorLink = storage.noExchangeNorLink,
+             .noExchange = storage.noExchange,
+             .folder = folder.Path()});
     }
 
     /// What is wrong with the folder that the game left, as two starts after it see it. `saved` tells whether
@@ -187,7 +192,9 @@ protected:
                     const Preferences preferences(folder.Path());
                     return preferences.HasKey("level") ? std::to_string(preferences.GetInt("level")) : "";
                 },
-                {.noExchangeNorLink = storage.noExchangeNorLink, .folder = folder.Path()});
+                {.noExchangeNorLink = storage.noExchangeNorLink,
+                 .noExchange = storage.noExchange,
+                 .folder = folder.Path()});
             if (!look.returned) {
                 problems.push_back(fmt::format("{} {}: {}", start, look.text, look.output));
                 break;

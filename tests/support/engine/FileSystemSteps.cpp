@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -149,7 +150,7 @@ const std::vector<Change>& Changes() {
 /// Puts the filters in force, and gives the listener of the one that notifies; empty once they are, or else
 /// why they are not.
 std::string Filter(const StepOptions& options, int& listener) {
-    if (options.noExchangeNorLink) {
+    if (options.noExchangeNorLink || options.noExchange) {
         // An error outranks a notification, whichever filter gives it.
         SeccompFilter exfat;
         exfat.FailWith(__NR_renameat2, 4, ~static_cast<std::uint32_t>(RENAME_NOREPLACE), EINVAL);
@@ -158,7 +159,7 @@ std::string Filter(const StepOptions& options, int& listener) {
                  __NR_link, __NR_symlink,
 #endif
                  __NR_linkat, __NR_symlinkat}) {
-            exfat.Fail(call, EPERM);
+            if (options.noExchangeNorLink) exfat.Fail(call, EPERM);
         }
         if (const std::string why = exfat.Install(); !why.empty()) return why;
     }
@@ -217,7 +218,10 @@ bool SendListener(int channel, int listener) {
 }
 
 [[noreturn]] void Child(int channel, int errors, const std::function<std::string()>& function,
-                        const StepOptions& options) {
+                        const StepOptions& options, pid_t parent) {
+    // A child that the test's end leaves behind, as when the test is killed, goes with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
     dup2(errors, STDERR_FILENO);
     close(errors);
     int listener = -1;
@@ -472,11 +476,12 @@ SteppedRun RunInSteps(const std::function<std::string()>& function, const StepOp
         return run;
     }
     std::fflush(nullptr);  // Or else the child would write out what is waiting too.
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
         close(errors[0]);
-        Child(channel[1], errors[1], function, options);
+        Child(channel[1], errors[1], function, options, parent);
     }
     close(channel[1]);
     close(errors[1]);

@@ -24,6 +24,8 @@ struct StepOptions {
     /// renameat2 with a flag other than RENAME_NOREPLACE fails with EINVAL, and link and symlink with EPERM.
     /// Those calls change nothing, and are no steps.
     bool noExchangeNorLink = false;
+    /// The same for a file system that can link but not exchange two names: only renameat2 fails so.
+    bool noExchange = false;
     /// Paths under this folder are shown relative to it.
     std::string folder;
 };
