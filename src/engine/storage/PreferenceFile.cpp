@@ -68,10 +68,11 @@ PreferenceFile::Contents PreferenceFile::Load() {
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
     folder.MendWorkingFiles(path);
+    // Nor is a save that a start was stopped in moving aside, whose empty file waits to take its place.
+    std::optional<std::string> waiting = folder.StoppedMove(path);
+    if (status.type() == fs::file_type::not_found && waiting)
+        return Recover("a start was stopped after it moved it aside", std::move(waiting));
     if (status.type() == fs::file_type::not_found) {
-        // Nor is a save that a start was stopped in moving aside, whose empty file waits beside it.
-        if (std::optional<std::string> waiting = folder.StoppedMoveAside(path, "unreadable"))
-            return Recover("a start was stopped while it moved it aside", std::move(waiting));
         // The copy of a save that has gone, and the commits that its log may hold, are kept as they are,
         // where the new game can neither replace nor delete them.
         if (std::ranges::any_of(SaveFolder::WorkingFiles,
@@ -137,11 +138,10 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
     std::string aside;
     if (!waiting) {
         aside = folder.MoveAside(path, refused, "unreadable", copied);
+    } else if (folder.MayWrite()) {
+        fs::rename(*waiting, path, refused);  // The move has only to be finished.
     } else {
-        // The move has only to be finished.
-        aside = waiting->substr(0, waiting->size() - std::string_view(".moving").size());
-        folder.MayWrite() ? fs::rename(*waiting, path, refused)
-                          : refused.assign(EACCES, std::generic_category());
+        refused.assign(folder.Refusal(), std::generic_category());
     }
     Contents contents{.recovered = true};
     const char* source = "nothing";
@@ -159,16 +159,25 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
         if (copied) copyAside = "unreadable";
         if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
     }
-    if (refused) {
-        // The first write that the folder allows does it.
-        if (waiting && contents.copySavedAt) placeholderWaiting = std::move(waiting);
-        if (!waiting) saveAside = "unreadable";
+    if (refused && waiting) {
+        // The first write that the folder allows puts it there, so that no such file outlives this start.
+        placeholderWaiting = std::move(waiting);
+        std::fprintf(
+            stderr,
+            "Cannot read %s (%s), nor put an empty file in its place yet (%s). The game goes on from "
+            "%s, and does so once the folder can be written.\n",
+            path.c_str(), reason.c_str(), refused.message().c_str(), source);
+    } else if (refused) {
+        saveAside = "unreadable";
         placeholderWanted = contents.copySavedAt.has_value();
         std::fprintf(
             stderr,
             "Cannot read %s (%s), nor move it aside yet (%s). The game goes on from %s, and moves it "
             "aside once the folder can be written.\n",
             path.c_str(), reason.c_str(), refused.message().c_str(), source);
+    } else if (waiting) {
+        std::fprintf(stderr, "Cannot read %s (%s). The game goes on from %s.\n", path.c_str(), reason.c_str(),
+                     source);
     } else {
         std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the game goes on from %s.\n",
                      path.c_str(), reason.c_str(), aside.c_str(), source);
@@ -265,8 +274,11 @@ void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
             folder.Lock();
             folder.CheckMayWrite();
             // Only the save stands in the way of writing; an unreadable copy is kept from the new copies.
-            if (const std::error_code error = SetAside(path))
-                throw std::system_error(error, fmt::format("cannot move the {} {} aside", *saveAside, path));
+            if (const std::error_code error = SetAside(path)) {
+                throw std::system_error(
+                    error, saveAside ? fmt::format("cannot move the {} {} aside", *saveAside, path)
+                                     : fmt::format("cannot put an empty file in the place of {}", path));
+            }
             SetAside(copyPath);
             folder.MendWorkingFiles(path);
             database = std::make_unique<Database>(path, Database::Access::Write);

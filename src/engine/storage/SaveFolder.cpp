@@ -224,10 +224,11 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         unlink(aside.c_str());
         return {};
     }
-    // Where files cannot be linked, the file is moved, and the empty file that was made beside it takes its
-    // name after. A start that finds them so, the file moved and the empty one beside it, finds them with
-    // StoppedMoveAside.
-    const std::string moving = aside + ".moving";
+    // Where files cannot be linked, the file is moved, and an empty file made beside it under a name of its
+    // own takes the file's name after. A start that finds that empty file and no file is one that was stopped
+    // in between (StoppedMove); one that finds the file too, one stopped before the file moved.
+    const std::string moving = file + ".moving";
+    unlink(moving.c_str());
     if (!makeEmpty(moving)) return {};
     fs::rename(file, aside, error);
     if (error) {
@@ -246,31 +247,18 @@ std::string SaveFolder::AsideName(const std::string& file, std::string_view why,
 bool SaveFolder::InUse(const std::string& file, const std::string& aside) {
     // A name is free when nothing would be written over; a file whose working files went there before it was
     // stopped joins them again.
-    if (Exists(aside) || Exists(aside + ".empty") || Exists(aside + ".moving")) return true;
+    if (Exists(aside) || Exists(aside + ".empty")) return true;
     return std::ranges::any_of(
         WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && Exists(aside + suffix); });
 }
 
-std::optional<std::string> SaveFolder::StoppedMoveAside(const std::string& file, std::string_view why) const {
-    const auto stopped = [](const std::string& aside) { return Exists(aside) && Exists(aside + ".moving"); };
-    // Wherever it lies among the names that earlier moves took, even past one that the player has cleared.
-    std::error_code unlisted;
-    const std::string start = fs::path(AsideName(file, why, 0)).filename().string();
-    const std::string prefix = start.substr(0, start.size() - 1);
-    for (fs::directory_iterator entry(folder, unlisted), end; !unlisted && entry != end;
-         entry.increment(unlisted)) {
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(".moving")) continue;
-        const std::string aside = entry->path().string();
-        if (stopped(aside.substr(0, aside.size() - 7))) return aside;
-    }
-    if (!unlisted) return std::nullopt;
-    // A folder that cannot be listed is searched number by number, up to the first name not in use.
-    for (int number = 1;; ++number) {
-        const std::string aside = AsideName(file, why, number);
-        if (stopped(aside)) return aside + ".moving";
-        if (!InUse(file, aside) && !Exists(aside + "-wal")) return std::nullopt;
-    }
+std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) const {
+    const std::string moving = file + ".moving";
+    if (!Exists(moving)) return std::nullopt;
+    if (!Exists(file)) return moving;
+    // Left by a start stopped before the file moved, it waits for nothing.
+    if (MayWrite()) unlink(moving.c_str());
+    return std::nullopt;
 }
 
 void SaveFolder::MendWorkingFiles(const std::string& save) const {

@@ -31,6 +31,8 @@ public:
     void Lock();
     /// Whether the game may change the folder: it holds the folder, or the file system keeps no locks.
     bool MayWrite() const { return locked || lockless; }
+    /// Why the game may not write, as an errno.
+    int Refusal() const { return refusal; }
     /// Throws a system_error, with the reason, unless MayWrite.
     void CheckMayWrite() const;
 
@@ -39,9 +41,9 @@ public:
     /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
     std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                           bool placeholder = false);
-    /// Where a start was stopped while it moved the file aside for that reason on a file system without
-    /// links, the empty file that was to take its place, which waits beside the file under its new name.
-    std::optional<std::string> StoppedMoveAside(const std::string& file, std::string_view why) const;
+    /// Where a start was stopped after it moved the file aside on a file system without links, the empty file
+    /// that was to take its place. One left beside the file itself is removed, where the game may.
+    std::optional<std::string> StoppedMove(const std::string& file) const;
     /// Deals with working files of the save that this game may not open although it may write the save, which
     /// an earlier run (or another user) left behind. Call it only while no connection to the save is open.
     void MendWorkingFiles(const std::string& save) const;

@@ -90,6 +90,15 @@ const Scenario scenarios[] = {
      5,
      8,
      {"preferences.db/notes"}},
+    {"StartStoppedAfterItMovedTheSaveAside",
+     [](const std::string& folder) {
+         std::ofstream(folder + "/preferences.db.last-good", std::ios::binary) << SaveOf(5);
+         std::ofstream(folder + "/preferences.db.unreadable-1") << "what could not be read";
+         std::ofstream{folder + "/preferences.db.moving"};
+     },
+     5,
+     8,
+     {"preferences.db.unreadable-1"}},
     {"KilledGamesLog",
      [](const std::string& folder) {
          Preferences(folder).SetInt("level", 5);

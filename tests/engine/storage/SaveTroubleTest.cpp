@@ -801,14 +801,59 @@ TEST(SaveFolder, WorkingFilesAreMendedWhereNoProcIsMounted) {
     EXPECT_EQ(again.GetInt("level"), 2);
 }
 
+TEST(SaveFolder, AnUnreadableSaveOnAFullDiskWithoutLinksIsNoNewGameWhereverTheStartStops) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const TemporaryFolder original, folder;
+    Preferences(original.Path()).SetInt("level", 5);
+    fs::rename(original / "preferences.db", original / "preferences.db.last-good");
+    const std::string garbage(3000, '\x9c');
+    original.Write("preferences.db", garbage);
+    std::optional<Testing::Mount> disk = Testing::Mount::SmallDisk(folder.Path(), 1 << 20);
+    if (!disk) GTEST_SKIP() << "No mount can be made here: " << Testing::WhyNoMount();
+    const auto play = [&](std::optional<std::size_t> stopAt) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(original.Path()))
+            fs::copy_file(entry.path(), folder / entry.path().filename().string());
+        disk->Fill();
+        const Testing::SteppedRun run = Testing::RunInSteps(
+            [&] {
+                Preferences preferences(folder.Path(), Brisk);
+                preferences.SetInt("level", 8);
+                return fmt::format("{} {}", preferences.GetInt("level"), preferences.Save());
+            },
+            {.stopAt = stopAt, .noExchangeNorLink = true, .folder = folder.Path()});
+        disk->Free();
+        return run;
+    };
+    const Testing::SteppedRun whole = play(std::nullopt);
+    ASSERT_EQ(whole.text, "8 false") << whole.output;
+    for (std::size_t stop = 0; stop <= whole.steps.size(); ++stop) {
+        SCOPED_TRACE(stop < whole.steps.size() ? "stopped before " + whole.steps[stop].Described()
+                                               : "unstopped");
+        if (stop < whole.steps.size()) {
+            ASSERT_TRUE(play(stop).stopped);
+        } else {
+            play(std::nullopt);
+        }
+        // Once there is room, the next start plays the copy and moves the unreadable file aside whole.
+        CaptureStderr();
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 5);
+        GetCapturedStderr();
+        const auto kept = Contents(folder.Path());
+        EXPECT_TRUE(std::ranges::any_of(kept, [&](const auto& file) {
+            return file.first.starts_with("preferences.db.unreadable-") && file.second == garbage;
+        }));
+    }
+}
+
 /// What a start leaves when it is stopped after moving a folder in the save's place to that name, before the
-/// empty file beside it takes the save's name, on storage that can neither exchange nor link.
+/// empty file made for it takes the save's name, on storage that can neither exchange nor link.
 void LeaveAStoppedMove(const TemporaryFolder& folder, const std::string& aside) {
     Preferences(folder.Path()).SetInt("level", 5);
     fs::rename(folder / "preferences.db", folder / "preferences.db.last-good");
     fs::create_directory(folder / aside);
     folder.Write(aside + "/notes", "what the player keeps there");
-    folder.Write(aside + ".moving", "");
+    folder.Write("preferences.db.moving", "");
 }
 
 TEST(SaveFolder, AStartStoppedInMovingTheSaveAsideIsNoNewGameWhereverItStopped) {
@@ -816,6 +861,7 @@ TEST(SaveFolder, AStartStoppedInMovingTheSaveAsideIsNoNewGameWhereverItStopped) 
         const char* name;
         const char* aside;
         bool readOnly;
+        int mode = 0755;
     };
     for (const Case& stopped :
          {Case{"at the first name", "preferences.db.unreadable-1", false},
@@ -836,7 +882,13 @@ TEST(SaveFolder, AStartStoppedInMovingTheSaveAsideIsNoNewGameWhereverItStopped) 
         }
         CaptureStderr();
         {
+            std::optional<AnotherUser> player;  // Root would list any folder.
+            if (stopped.mode != 0755) {
+                player.emplace(folder.Path());
+                fs::permissions(folder.Path(), fs::perms(stopped.mode));
+            }
             Preferences preferences(folder.Path(), Brisk);
+            if (stopped.mode != 0755) fs::permissions(folder.Path(), fs::perms(0755));
             EXPECT_EQ(preferences.GetInt("level"), 5);
             std::vector<Kind> told;
             for (const SaveNotice& notice : preferences.TakeNotices()) told.push_back(notice.kind);
@@ -853,7 +905,7 @@ TEST(SaveFolder, AStartStoppedInMovingTheSaveAsideIsNoNewGameWhereverItStopped) 
         }
         GetCapturedStderr();
         EXPECT_EQ(folder.Read(std::string(stopped.aside) + "/notes"), "what the player keeps there");
-        EXPECT_FALSE(folder.Has(std::string(stopped.aside) + ".moving"));
+        EXPECT_FALSE(folder.Has("preferences.db.moving"));
         EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 6);
     }
 }
@@ -962,6 +1014,51 @@ TEST(SaveFolder, OfAnUnreadableSaveThatHasGoneOnlyWhatWasLeftIsToldAsMoved) {
     EXPECT_THAT(told,
                 testing::Not(testing::HasSubstr("was moved to " + folder / "preferences.db.unreadable-1.")));
     EXPECT_THAT(told, testing::HasSubstr("has gone"));
+}
+
+TEST(SaveFolder, AnEmptyFileThatMayNotTakeTheSavesPlaceYetIsToldAsAFolderThatCannotBeWritten) {
+    const TemporaryFolder folder;
+    LeaveAStoppedMove(folder, "preferences.db.unreadable-1");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0555));  // The lock is held, but no name may change.
+        Preferences preferences(folder.Path(), Brisk);
+        EXPECT_EQ(preferences.GetInt("level"), 5);
+        preferences.SetInt("level", 6);
+        EXPECT_FALSE(preferences.Save());
+        const std::vector<SaveNotice> told = preferences.TakeNotices();
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told[1], CannotSave(Reason::ReadOnly));
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+    EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("nor put an empty file in its place yet"));
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 6);
+}
+
+TEST(SaveFolder, AStoppedMoveThatCouldNotBeFinishedNeverRevivesACopyOverASaveDeletedLater) {
+    const TemporaryFolder folder;
+    LeaveAStoppedMove(folder, "preferences.db.unreadable-1");
+    folder.Write("preferences.db.last-good", "nor is this a database");
+    CaptureStderr();
+    {
+        const AnotherUser player(folder.Path());
+        fs::permissions(folder.Path(), fs::perms(0555));
+        Preferences preferences(folder.Path(), Brisk);
+        EXPECT_FALSE(preferences.HasKey("level"));
+        preferences.SetInt("level", 6);
+        EXPECT_FALSE(preferences.Save());
+        fs::permissions(folder.Path(), fs::perms(0755));
+        EXPECT_TRUE(preferences.Save());
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 6);  // This start copies level 6.
+    fs::remove(folder / "preferences.db");                     // The player wants a new game.
+    {
+        Preferences anew(folder.Path());
+        EXPECT_FALSE(anew.HasKey("level")) << Names(folder.Path());
+        EXPECT_THAT(anew.TakeNotices(), IsEmpty());
+    }
+    GetCapturedStderr();
 }
 
 }  // namespace
