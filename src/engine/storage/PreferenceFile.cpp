@@ -139,7 +139,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
     if (!waiting) {
         aside = folder.MoveAside(path, refused, "unreadable", copied);
     } else if (folder.MayWrite()) {
-        fs::rename(*waiting, path, refused);  // The move has only to be finished.
+        folder.FinishMove(*waiting, path, refused);  // The move has only to be finished.
     } else {
         refused.assign(folder.Refusal(), std::generic_category());
     }
@@ -165,7 +165,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
         std::fprintf(
             stderr,
             "Cannot read %s (%s), nor put an empty file in its place yet (%s). The game goes on from "
-            "%s, and does so once the folder can be written.\n",
+            "%s, and puts one there once the folder can be written.\n",
             path.c_str(), reason.c_str(), refused.message().c_str(), source);
     } else if (refused) {
         saveAside = "unreadable";
@@ -188,7 +188,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
 std::error_code PreferenceFile::SetAside(const std::string& file) {
     std::error_code error;
     if (file == path && placeholderWaiting) {
-        fs::rename(*placeholderWaiting, path, error);
+        folder.FinishMove(*placeholderWaiting, path, error);
         if (error) return error;
         std::fprintf(stderr, "The empty file that was to take the place of %s did.\n", path.c_str());
         placeholderWaiting.reset();

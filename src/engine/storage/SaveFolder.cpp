@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/object/Errors.h"
@@ -224,19 +226,31 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         unlink(aside.c_str());
         return {};
     }
-    // Where files cannot be linked, the file is moved, and an empty file made beside it under a name of its
-    // own takes the file's name after. A start that finds that empty file and no file is one that was stopped
-    // in between (StoppedMove); one that finds the file too, one stopped before the file moved.
-    const std::string moving = file + ".moving";
-    unlink(moving.c_str());
-    if (!makeEmpty(moving)) return {};
+    // Where files cannot be linked, the file is moved, and a file made beside it under a name of its own,
+    // emptied, takes the file's name after. Until the file has moved, that one names where it goes, so a
+    // start that finds it (StoppedMove) tells a move that was stopped in between from one stopped before the
+    // file went anywhere.
+    const std::string moving = file + ".moving", draft = moving + ".new";
+    unlink(draft.c_str());
+    {
+        const Descriptor named(
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        const bool written =
+            named && write(named.Get(), aside.data(), aside.size()) == static_cast<ssize_t>(aside.size()) &&
+            fsync(named.Get()) == 0;
+        if (!written || rename(draft.c_str(), moving.c_str()) != 0) {
+            error.assign(errno ? errno : EIO, std::generic_category());
+            unlink(draft.c_str());
+            return {};
+        }
+    }
     fs::rename(file, aside, error);
     if (error) {
         unlink(moving.c_str());
         return {};
     }
     std::error_code ignored;
-    fs::rename(moving, file, ignored);
+    FinishMove(moving, file, ignored);
     return aside;
 }
 
@@ -255,10 +269,33 @@ bool SaveFolder::InUse(const std::string& file, const std::string& aside) {
 std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) const {
     const std::string moving = file + ".moving";
     if (!Exists(moving)) return std::nullopt;
-    if (!Exists(file)) return moving;
-    // Left by a start stopped before the file moved, it waits for nothing.
-    if (MayWrite()) unlink(moving.c_str());
+    std::ifstream named(moving, std::ios::binary);
+    const std::string aside(std::istreambuf_iterator<char>(named), {});
+    // Empty, it was emptied once the file had moved; else the file must be where it names.
+    if (!Exists(file) && (aside.empty() || Exists(aside))) return moving;
+    if (MayWrite()) unlink(moving.c_str());  // Left by a start stopped before the file moved.
     return std::nullopt;
+}
+
+void SaveFolder::FinishMove(const std::string& moving, const std::string& file,
+                            std::error_code& error) const {
+    if (!Descriptor(open(moving.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))) {
+        error.assign(errno, std::generic_category());
+        return;
+    }
+    // Nor over a file that has come to the name meanwhile, which is then left to be read and written.
+    if (renameat2(AT_FDCWD, moving.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return;
+    int why = errno;
+    // A file system without the flag renames plainly.
+    if (why == EINVAL && !Exists(file)) {
+        if (rename(moving.c_str(), file.c_str()) == 0) return;
+        why = errno;
+    }
+    if (why == EEXIST || (why == EINVAL && Exists(file))) {
+        unlink(moving.c_str());
+        return;
+    }
+    error.assign(why, std::generic_category());
 }
 
 void SaveFolder::MendWorkingFiles(const std::string& save) const {

@@ -866,7 +866,9 @@ TEST(SaveFolder, AStartStoppedInMovingTheSaveAsideIsNoNewGameWhereverItStopped) 
     for (const Case& stopped :
          {Case{"at the first name", "preferences.db.unreadable-1", false},
           Case{"past a name that the player cleared", "preferences.db.unreadable-2", false},
-          Case{"with the next start on a read-only mount", "preferences.db.unreadable-1", true}}) {
+          Case{"with the next start on a read-only mount", "preferences.db.unreadable-1", true},
+          Case{"in a folder that cannot be listed, past a cleared name", "preferences.db.unreadable-2", false,
+               0300}}) {
         SCOPED_TRACE(stopped.name);
         const TemporaryFolder folder;
         LeaveAStoppedMove(folder, stopped.aside);
@@ -1059,6 +1061,41 @@ TEST(SaveFolder, AStoppedMoveThatCouldNotBeFinishedNeverRevivesACopyOverASaveDel
         EXPECT_THAT(anew.TakeNotices(), IsEmpty());
     }
     GetCapturedStderr();
+}
+
+TEST(SaveFolder, AFileLeftBeforeTheSaveMovedRevivesNoCopyOverASaveDeletedAfter) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const TemporaryFolder folder;
+    const auto layOut = [&] {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        Preferences(folder.Path()).SetInt("level", 5);
+        fs::rename(folder / "preferences.db", folder / "preferences.db.last-good");
+        folder.Write("preferences.db", std::string(3000, '\x9c'));
+    };
+    const auto start = [&](std::optional<std::size_t> stopAt) {
+        return Testing::RunInSteps(
+            [&] { return std::string(Preferences(folder.Path(), Brisk).HasKey("level") ? "" : "-"); },
+            {.stopAt = stopAt, .noExchangeNorLink = true, .folder = folder.Path()});
+    };
+    layOut();
+    const Testing::SteppedRun whole = start(std::nullopt);
+    const auto move = std::ranges::find_if(whole.steps, [](const Testing::Step& step) {
+        return step.what == "preferences.db -> preferences.db.unreadable-1";
+    });
+    ASSERT_NE(move, whole.steps.end()) << Testing::Listing(whole.steps);
+    // Stopped with the empty file made before the save moved; the player then deletes the save to begin anew.
+    layOut();
+    ASSERT_TRUE(start(move - whole.steps.begin()).stopped);
+    ASSERT_TRUE(folder.Has("preferences.db.moving"));
+    fs::remove(folder / "preferences.db");
+    CaptureStderr();
+    {
+        Preferences anew(folder.Path());
+        EXPECT_FALSE(anew.HasKey("level")) << Names(folder.Path());
+    }
+    const std::string told = GetCapturedStderr();
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("after it moved it aside")));
+    EXPECT_THAT(told, testing::HasSubstr("a new game begins"));
 }
 
 }  // namespace
