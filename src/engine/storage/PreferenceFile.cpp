@@ -139,7 +139,8 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
     if (!waiting) {
         aside = folder.MoveAside(path, refused, "unreadable", copied);
     } else if (folder.MayWrite()) {
-        folder.FinishMove(*waiting, path, refused);  // The move has only to be finished.
+        folder.FinishMove(*waiting, path, refused);              // The move has only to be finished.
+        if (refused == std::errc::file_exists) refused.clear();  // A file that came meanwhile is read next.
     } else {
         refused.assign(folder.Refusal(), std::generic_category());
     }
@@ -189,8 +190,16 @@ std::error_code PreferenceFile::SetAside(const std::string& file) {
     std::error_code error;
     if (file == path && placeholderWaiting) {
         folder.FinishMove(*placeholderWaiting, path, error);
-        if (error) return error;
-        std::fprintf(stderr, "The empty file that was to take the place of %s did.\n", path.c_str());
+        const bool came = error == std::errc::file_exists,
+                   gone = error == std::errc::no_such_file_or_directory;
+        if (error && !came && !gone) return error;
+        if (!gone) {
+            std::fprintf(stderr,
+                         came ? "A file has come to the place of %s meanwhile, and the game saves there.\n"
+                              : "The empty file that was to take the place of %s did.\n",
+                         path.c_str());
+        }
+        error.clear();
         placeholderWaiting.reset();
     }
     std::optional<std::string>& why = file == path ? saveAside : copyAside;

@@ -230,16 +230,19 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     // emptied, takes the file's name after. Until the file has moved, that one names where it goes, so a
     // start that finds it (StoppedMove) tells a move that was stopped in between from one stopped before the
     // file went anywhere.
+    // Its name alone, as the folder may be reached by another path at the next start, as a memory card is.
     const std::string moving = file + ".moving", draft = moving + ".new";
+    const std::string name = fs::path(aside).filename().string();
     unlink(draft.c_str());
     {
         const Descriptor named(
             open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        errno = EIO;  // For a write that falls short.
         const bool written =
-            named && write(named.Get(), aside.data(), aside.size()) == static_cast<ssize_t>(aside.size()) &&
+            named && write(named.Get(), name.data(), name.size()) == static_cast<ssize_t>(name.size()) &&
             fsync(named.Get()) == 0;
         if (!written || rename(draft.c_str(), moving.c_str()) != 0) {
-            error.assign(errno ? errno : EIO, std::generic_category());
+            error.assign(errno, std::generic_category());
             unlink(draft.c_str());
             return {};
         }
@@ -268,11 +271,27 @@ bool SaveFolder::InUse(const std::string& file, const std::string& aside) {
 
 std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) const {
     const std::string moving = file + ".moving";
+    if (MayWrite()) unlink((moving + ".new").c_str());  // Never more than a draft.
     if (!Exists(moving)) return std::nullopt;
-    std::ifstream named(moving, std::ios::binary);
-    const std::string aside(std::istreambuf_iterator<char>(named), {});
+    // A regular file, never waited on; what it holds is the name that the file went to, beside it.
+    std::string aside;
+    bool read = false;
+    if (const Descriptor named(open(moving.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)); named) {
+        struct stat status {};
+        char name[256];
+        const ssize_t count = fstat(named.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
+                                      status.st_size < static_cast<off_t>(sizeof name)
+                                  ? ::read(named.Get(), name, sizeof name)
+                                  : -1;
+        read = count >= 0;
+        if (read) aside.assign(name, count);
+    }
+    const std::string prefix = fs::path(file).filename().string() + ".unreadable-";
+    const bool named = aside.starts_with(prefix) && aside.find('/') == std::string::npos;
     // Empty, it was emptied once the file had moved; else the file must be where it names.
-    if (!Exists(file) && (aside.empty() || Exists(aside))) return moving;
+    if (read && !Exists(file) &&
+        (aside.empty() || (named && Exists((fs::path(file).parent_path() / aside).string()))))
+        return moving;
     if (MayWrite()) unlink(moving.c_str());  // Left by a start stopped before the file moved.
     return std::nullopt;
 }
@@ -287,13 +306,14 @@ void SaveFolder::FinishMove(const std::string& moving, const std::string& file,
     if (renameat2(AT_FDCWD, moving.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return;
     int why = errno;
     // A file system without the flag renames plainly.
-    if (why == EINVAL && !Exists(file)) {
+    const bool flagless = why == EINVAL || why == ENOSYS;
+    if (flagless && !Exists(file)) {
         if (rename(moving.c_str(), file.c_str()) == 0) return;
         why = errno;
     }
-    if (why == EEXIST || (why == EINVAL && Exists(file))) {
+    if (why == EEXIST || (flagless && Exists(file))) {
         unlink(moving.c_str());
-        return;
+        why = EEXIST;
     }
     error.assign(why, std::generic_category());
 }

@@ -44,7 +44,8 @@ public:
     /// Where a start was stopped after it moved the file aside on a file system without links, the empty file
     /// that was to take its place. One left beside the file itself is removed, where the game may.
     std::optional<std::string> StoppedMove(const std::string& file) const;
-    /// Empties that file and puts it in the file's place, unless another has come there meanwhile.
+    /// Empties that file and puts it in the file's place; where another has come there meanwhile, drops it
+    /// and says EEXIST.
     void FinishMove(const std::string& moving, const std::string& file, std::error_code& error) const;
     /// Deals with working files of the save that this game may not open although it may write the save, which
     /// an earlier run (or another user) left behind. Call it only while no connection to the save is open.

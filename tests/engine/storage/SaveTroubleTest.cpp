@@ -1098,5 +1098,35 @@ TEST(SaveFolder, AFileLeftBeforeTheSaveMovedRevivesNoCopyOverASaveDeletedAfter) 
     EXPECT_THAT(told, testing::HasSubstr("a new game begins"));
 }
 
+TEST(SaveFolder, AStoppedMoveFoundWhereTheFolderIsNowReachedByAnotherPathStillGoesOnFromTheCopy) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const TemporaryFolder before, after;
+    Preferences(before.Path()).SetInt("level", 5);
+    fs::rename(before / "preferences.db", before / "preferences.db.last-good");
+    before.Write("preferences.db", std::string(3000, '\x9c'));
+    const auto start = [&](std::optional<std::size_t> stopAt) {
+        return Testing::RunInSteps(
+            [&] { return std::to_string(Preferences(before.Path(), Brisk).GetInt("level")); },
+            {.stopAt = stopAt, .noExchangeNorLink = true, .folder = before.Path()});
+    };
+    // Stopped right after the save moved aside, before the file that waits for its place is emptied.
+    const Testing::SteppedRun whole = start(std::nullopt);
+    const auto moved = std::ranges::find_if(whole.steps, [](const Testing::Step& step) {
+        return step.what == "preferences.db -> preferences.db.unreadable-1";
+    });
+    ASSERT_NE(moved, whole.steps.end()) << Testing::Listing(whole.steps);
+    fs::rename(before / "preferences.db.unreadable-1", before / "preferences.db");
+    fs::remove(before / "preferences.db.moving");
+    ASSERT_TRUE(start(moved - whole.steps.begin() + 1).stopped);
+    ASSERT_FALSE(before.Has("preferences.db"));
+    // The same disk, mounted elsewhere at the next start, as a memory card may be.
+    for (const auto& entry : fs::directory_iterator(before.Path()))
+        fs::rename(entry.path(), after / entry.path().filename().string());
+    CaptureStderr();
+    EXPECT_EQ(Preferences(after.Path(), Brisk).GetInt("level"), 5) << Names(after.Path());
+    GetCapturedStderr();
+    EXPECT_EQ(after.Read("preferences.db.unreadable-1"), std::string(3000, '\x9c'));
+}
+
 }  // namespace
 }  // namespace Engine
