@@ -160,22 +160,22 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
         if (copied) copyAside = "unreadable";
         if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
     }
-    if (refused && waiting) {
-        // The first write that the folder allows puts it there, so that no such file outlives this start.
-        placeholderWaiting = std::move(waiting);
+    if (refused) {
+        // The first write that the folder allows does what waits: it puts the empty file in the save's place,
+        // so that no such file outlives this start, or it moves the save aside.
+        const auto [now, then] = waiting ? std::pair("put an empty file in its place", "puts one there")
+                                         : std::pair("move it aside", "moves it aside");
+        if (waiting) {
+            placeholderWaiting = std::move(waiting);
+        } else {
+            saveAside = "unreadable";
+            placeholderWanted = contents.copySavedAt.has_value();
+        }
         std::fprintf(
             stderr,
-            "Cannot read %s (%s), nor put an empty file in its place yet (%s). The game goes on from "
-            "%s, and puts one there once the folder can be written.\n",
-            path.c_str(), reason.c_str(), refused.message().c_str(), source);
-    } else if (refused) {
-        saveAside = "unreadable";
-        placeholderWanted = contents.copySavedAt.has_value();
-        std::fprintf(
-            stderr,
-            "Cannot read %s (%s), nor move it aside yet (%s). The game goes on from %s, and moves it "
-            "aside once the folder can be written.\n",
-            path.c_str(), reason.c_str(), refused.message().c_str(), source);
+            "Cannot read %s (%s), nor %s yet (%s). The game goes on from %s, and %s once the folder can "
+            "be written.\n",
+            path.c_str(), reason.c_str(), now, refused.message().c_str(), source, then);
     } else if (waiting) {
         std::fprintf(stderr, "Cannot read %s (%s). The game goes on from %s.\n", path.c_str(), reason.c_str(),
                      source);
