@@ -155,7 +155,8 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
         contents.copySavedAt = unknown ? 0 : EpochSeconds(made);
     } catch (const DatabaseError&) {
         std::error_code ignored;
-        if (copied && !refused) fs::remove(path, ignored);
+        // Only the empty file put there; not one that has come to the save's place meanwhile.
+        if (copied && !refused && !HasBytes(path)) fs::remove(path, ignored);
         // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
         if (copied) copyAside = "unreadable";
         if (!refused) SetAside(copyPath);  // Or when the folder next allows it.

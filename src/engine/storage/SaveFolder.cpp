@@ -237,7 +237,7 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     {
         const Descriptor named(
             open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        errno = EIO;  // For a write that falls short.
+        if (named) errno = EIO;  // For a write that falls short.
         const bool written =
             named && write(named.Get(), name.data(), name.size()) == static_cast<ssize_t>(name.size()) &&
             fsync(named.Get()) == 0;
