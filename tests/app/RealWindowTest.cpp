@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
 #include "idle/economy/IdleSaveKeys.h"
 #include "support/app/Process.h"
 #include "support/engine/TemporaryFolder.h"

@@ -12,6 +12,7 @@
 #include "engine/format/DateTime.h"
 #include "engine/object/Clock.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
 #include "platform/desktop/LocalFiles.h"
 #include "support/engine/Mounts.h"
 #include "support/engine/Pictures.h"

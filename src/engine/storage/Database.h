@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/object/Errors.h"
-#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferenceValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

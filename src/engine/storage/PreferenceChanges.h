@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferenceValue.h"
 
 namespace Engine {
 

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferenceValue.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/storage/SaveNotice.h"
 
 namespace Engine {
 

@@ -11,6 +11,7 @@
 
 #include "engine/storage/PreferenceChanges.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/SaveNotice.h"
 
 namespace Engine {
 
