@@ -53,6 +53,12 @@ Database::Database(const std::string& path, Access access) : connection(nullptr,
     if (access == Access::InspectAlone) Run("PRAGMA locking_mode = EXCLUSIVE");
 }
 
+std::size_t Database::LongestPath() {
+    // SQLite names a working file by adding at most this to the file's path, which must then still fit.
+    constexpr std::size_t longestEnding = sizeof "-journal" - 1;
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - longestEnding;
+}
+
 void Database::Run(const char* sql) {
     Statement(*this, sql).Run();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
     /// A Write connection that the system would let only read throws at once, rather than when it first
     /// writes, so that it leaves no working files behind with the file's own permissions.
     Database(const std::string& path, Access access);
+    /// The longest path, in bytes, of a file that a connection can open, with room for its working files.
+    static std::size_t LongestPath();
 
     void Run(const char* sql);
     /// The first column of the first row.

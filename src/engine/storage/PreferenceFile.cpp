@@ -1,13 +1,18 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/storage/Database.h"
@@ -19,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto Exists = SaveFolder::Exists;
+
+constexpr std::string_view SaveName = "preferences.db", CopyEnding = ".last-good", DraftEnding = ".new";
 
 double EpochSeconds(fs::file_time_type time) {
     const auto utc = std::chrono::file_clock::to_sys(time);
@@ -40,6 +47,38 @@ PreferenceTable ReadTable(Database& database) {
     return values;
 }
 
+/// Whether a failed read of the file is a verdict on it: SQLite finds it damaged, or what stands in its place
+/// is no file that the game may read (a folder, a link to nowhere, a file or log that the player may not
+/// read). Anything else, such as an I/O error or a want of descriptors, says nothing of the file.
+bool IsVerdict(const std::string& file, const DatabaseError& error) {
+    if (error.damaged || SaveFolder::TellsOfTheFile(error.systemError)) return true;
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return SaveFolder::TellsOfTheFile(errno);
+    if (!S_ISREG(status.st_mode)) return true;
+    constexpr const char* files[] = {"", "-wal", "-shm"};
+    return std::ranges::any_of(files, [&](const char* suffix) {
+        return faccessat(AT_FDCWD, (file + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES;
+    });
+}
+
+/// Reads the file with `read`, again after a pause while it fails for a reason that says nothing of the file.
+/// Throws the failure that is a verdict, or SaveFolder::ReadMustWait once the attempts are spent.
+template <class Read>
+auto Persistently(const std::string& file, const Read& read) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const DatabaseError& error) {
+            if (IsVerdict(file, error)) throw;
+            if (attempt == SaveFolder::ReadAttempts) {
+                throw SaveFolder::ReadMustWait(
+                    file, error.systemError ? std::strerror(error.systemError) : error.what());
+            }
+        }
+        std::this_thread::sleep_for(SaveFolder::ReadPause);
+    }
+}
+
 void WriteTable(Database& database, const PreferenceChanges& changes) {
     database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     if (changes.DeletesAll()) database.Run("DELETE FROM preferences");
@@ -51,12 +90,28 @@ void WriteTable(Database& database, const PreferenceChanges& changes) {
     });
 }
 
+/// The folder, unless the save's files there would have paths too long for SQLite to open, as it sees them:
+/// whole, and with links followed. Of those, the draft of the copy has the longest name.
+std::string Fitting(std::string folder) {
+    std::error_code unknown;
+    std::string seen = fs::weakly_canonical(fs::absolute(folder, unknown), unknown).string();
+    if (unknown) seen = fs::absolute(folder, unknown).string();
+    const std::size_t longest =
+        Database::LongestPath() - (1 + SaveName.size() + CopyEnding.size() + DraftEnding.size());
+    if (seen.size() > longest) {
+        throw IoError(fmt::format(
+            "The data folder's path is too long for the save: {} is {} bytes long, and may be at most {}.",
+            seen, seen.size(), longest));
+    }
+    return folder;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::string dataFolder)
-    : folder(std::move(dataFolder)),
-      path(fs::path(folder.Path()) / "preferences.db"),
-      copyPath(path + ".last-good") {}
+    : folder(Fitting(std::move(dataFolder))),
+      path(fs::path(folder.Path()) / SaveName),
+      copyPath(path + std::string(CopyEnding)) {}
 
 PreferenceFile::~PreferenceFile() = default;
 
@@ -85,7 +140,7 @@ PreferenceFile::Contents PreferenceFile::Load() {
         return {};
     }
     try {
-        return {Read()};
+        return {Persistently(path, [this] { return Read(); })};
     } catch (const DatabaseError& error) {
         return Recover(error.what());
     }
@@ -116,9 +171,9 @@ PreferenceTable PreferenceFile::Read() {
 void PreferenceFile::KeepCopy(Database& source) {
     // A copy that is to be kept, and cannot be moved yet, stays as it is; nor is one made without the lock.
     if (!folder.MayWrite() || SetAside(copyPath)) return;
-    const std::string draft = copyPath + ".new";
+    const std::string draft = copyPath + std::string(DraftEnding);
     std::error_code ignored;
-    fs::remove(draft, ignored);
+    if (!folder.MakeWay(draft, ignored)) return;
     try {
         Statement(source, "VACUUM INTO ?1").BindText(1, fs::absolute(draft).string()).Run();
         fs::rename(draft, copyPath, ignored);
@@ -129,38 +184,43 @@ void PreferenceFile::KeepCopy(Database& source) {
 
 PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
                                                  std::optional<std::string> waiting) {
+    // The copy is read before anything changes, since a read that must wait stops the start.
+    Contents contents{.recovered = true};
+    const char* source = "nothing";
+    if (Exists(copyPath)) {
+        try {
+            contents.values = Persistently(copyPath, [this] {
+                Database copy(copyPath, Database::Access::Frozen);
+                return ReadTable(copy);
+            });
+            source = "the last good copy";
+            std::error_code unknown;
+            const fs::file_time_type made = fs::last_write_time(copyPath, unknown);
+            contents.copySavedAt = unknown ? 0 : EpochSeconds(made);
+        } catch (const DatabaseError&) {
+            // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
+            copyAside = "unreadable";
+        }
+    }
+    const bool restored = contents.copySavedAt.has_value();
     // Should the values never reach the new file, an empty one in its place sends the next start to the copy
     // again. It comes with the move, since a start that ended in between would find no save, which is a new
     // game, and a new game's copies replace the old. In a folder that cannot be written, nothing is changed
     // until it can be: the first write moves the file aside.
-    const bool copied = Exists(copyPath);
     std::error_code refused;
     std::string aside;
     if (!waiting) {
-        aside = folder.MoveAside(path, refused, "unreadable", copied);
-    } else if (folder.MayWrite()) {
+        aside = folder.MoveAside(path, refused, "unreadable", restored);
+    } else if (!folder.MayWrite()) {
+        refused.assign(folder.Refusal(), std::generic_category());
+    } else if (restored) {
         folder.FinishMove(*waiting, path, refused);              // The move has only to be finished.
         if (refused == std::errc::file_exists) refused.clear();  // A file that came meanwhile is read next.
     } else {
-        refused.assign(folder.Refusal(), std::generic_category());
-    }
-    Contents contents{.recovered = true};
-    const char* source = "nothing";
-    try {
-        Database copy(copyPath, Database::Access::Frozen);
-        contents.values = ReadTable(copy);
-        source = "the last good copy";
-        std::error_code unknown;
-        const fs::file_time_type made = fs::last_write_time(copyPath, unknown);
-        contents.copySavedAt = unknown ? 0 : EpochSeconds(made);
-    } catch (const DatabaseError&) {
         std::error_code ignored;
-        // Only the empty file put there; not one that has come to the save's place meanwhile.
-        if (copied && !refused && !HasBytes(path)) fs::remove(path, ignored);
-        // A copy that cannot be read is kept as it is too, where the new game's copies cannot replace it.
-        if (copied) copyAside = "unreadable";
-        if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
+        fs::remove(*waiting, ignored);  // Without a copy, the empty file would send the next start nowhere.
     }
+    if (!refused) SetAside(copyPath);  // Or when the folder next allows it.
     if (refused) {
         // The first write that the folder allows does what waits: it puts the empty file in the save's place,
         // so that no such file outlives this start, or it moves the save aside.
@@ -170,7 +230,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
             placeholderWaiting = std::move(waiting);
         } else {
             saveAside = "unreadable";
-            placeholderWanted = contents.copySavedAt.has_value();
+            placeholderWanted = restored;
         }
         std::fprintf(
             stderr,

@@ -28,7 +28,7 @@ public:
             copySavedAt;  ///< When recovered from the last good copy: when it was made (UTC).
     };
 
-    /// Throws IoError when another game holds the folder.
+    /// Throws IoError when another game holds the folder, or its path is too long for the save's files.
     explicit PreferenceFile(std::string folder);
     ~PreferenceFile();
 
@@ -37,7 +37,8 @@ public:
     /// Reads the file and renews the last good copy. An unreadable file is moved aside and the copy is read
     /// instead. Where the file has gone, its copy and its working files are moved aside, and a new game
     /// begins. In a folder that cannot be written, what is to be moved stays where it is until the first
-    /// write, which moves it aside before it writes anything.
+    /// write, which moves it aside before it writes anything. A read that fails for a reason that says
+    /// nothing of the file is tried again, and then throws SaveFolder::ReadMustWait with nothing changed.
     Contents Load();
     /// Writes the changes as one transaction, or throws.
     void Write(const PreferenceChanges& changes, bool sync);

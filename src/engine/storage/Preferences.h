@@ -19,7 +19,9 @@ class Preferences {
 public:
     /// Keeps the values in memory only.
     Preferences();
-    /// Keeps the values in `<dataFolder>/preferences.db`. Throws IoError when another game holds the folder.
+    /// Keeps the values in `<dataFolder>/preferences.db`. Throws IoError when another game holds the folder,
+    /// when its path is too long for the save, or when the save cannot be read for a reason that says nothing
+    /// of what it holds, such as an I/O error; then nothing in the folder has changed.
     explicit Preferences(const std::string& dataFolder, const SavePacing& pacing = {});
     /// Saves.
     ~Preferences();

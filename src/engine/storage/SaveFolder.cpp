@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/object/Errors.h"
 
@@ -95,11 +98,53 @@ bool LockedByAnother(const std::string& file) {
     return fcntl(probe.Get(), F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
+/// What the file that a move aside leaves holds, or nothing where something else stands in its place. A read
+/// that fails for a reason that says nothing of what stands there gives nothing too, with the errno in
+/// `failure`.
+std::optional<std::string> ReadMoveRecord(const std::string& moving, int& failure) {
+    failure = 0;
+    // A regular file, never waited on.
+    const Descriptor named(open(moving.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!named || fstat(named.Get(), &status) != 0) {
+        if (!SaveFolder::TellsOfTheFile(errno)) failure = errno;
+        return std::nullopt;
+    }
+    char name[256];
+    if (!S_ISREG(status.st_mode) || status.st_size >= static_cast<off_t>(sizeof name)) return std::nullopt;
+    const ssize_t count = read(named.Get(), name, sizeof name);
+    if (count < 0) {
+        failure = errno;
+        return std::nullopt;
+    }
+    return std::string(name, count);
+}
+
 }  // namespace
 
 bool SaveFolder::Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool SaveFolder::TellsOfTheFile(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+        case EISDIR:
+        case ENXIO:
+        case EACCES:
+        case EPERM: return true;
+        default: return false;
+    }
+}
+
+IoError SaveFolder::ReadMustWait(const std::string& file, const std::string& reason) {
+    return IoError(
+        fmt::format("Cannot read {} now ({}). The game stops so as to change nothing, and tries again when "
+                    "it next starts.",
+                    file, reason));
 }
 
 SaveFolder::SaveFolder(std::string dataFolder) : folder(std::move(dataFolder)) {
@@ -184,28 +229,34 @@ void SaveFolder::CheckMayWrite() const {
 }
 
 std::string SaveFolder::MoveAside(const std::string& file, std::error_code& error, std::string_view why,
-                                  bool placeholder) {
+                                  bool placeholder) const {
     if (!MayWrite()) {
         error.assign(refusal, std::generic_category());
         return {};
     }
     std::string aside;
     for (int number = 1; aside.empty() || InUse(file, aside); ++number) aside = AsideName(file, why, number);
-    bool moved = false;
+    std::vector<const char*> moved;
+    // Should a later step fail, the working files go back, so that the file is never parted from its log.
+    const auto undo = [&] {
+        for (auto suffix = moved.rbegin(); suffix != moved.rend(); ++suffix)
+            rename((aside + *suffix).c_str(), (file + *suffix).c_str());
+        return std::string();
+    };
     for (const char* suffix : WorkingFiles) {
         if (!Exists(file + suffix)) continue;
         fs::rename(file + suffix, aside + suffix, error);
-        if (error) return {};
-        moved = true;
+        if (error) return undo();
+        moved.push_back(suffix);
     }
     if (!Exists(file)) {
         // Of a file that has gone, only its working files are left to move.
-        if (!moved) error = std::make_error_code(std::errc::no_such_file_or_directory);
-        return moved ? aside : std::string();
+        if (moved.empty()) error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return moved.empty() ? std::string() : aside;
     }
     if (!placeholder) {
         fs::rename(file, aside, error);
-        return error ? std::string() : aside;
+        return error ? undo() : aside;
     }
     const auto makeEmpty = [&](const std::string& name) {
         const Descriptor made(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -215,7 +266,7 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     // The file's name is never without a file: an empty one is made under the new name and the two change
     // places in one step; or else the file gets its new name beside the old as a link, before an empty one
     // replaces it.
-    if (!makeEmpty(aside)) return {};
+    if (!makeEmpty(aside)) return undo();
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
     unlink(aside.c_str());
     if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
@@ -224,7 +275,7 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         if (!error) error.assign(errno, std::generic_category());
         unlink(empty.c_str());
         unlink(aside.c_str());
-        return {};
+        return undo();
     }
     // Where files cannot be linked, the file is moved, and a file made beside it under a name of its own,
     // emptied, takes the file's name after. Until the file has moved, that one names where it goes, so a
@@ -233,7 +284,7 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     // Its name alone, as the folder may be reached by another path at the next start, as a memory card is.
     const std::string moving = file + ".moving", draft = moving + ".new";
     const std::string name = fs::path(aside).filename().string();
-    unlink(draft.c_str());
+    if (!MakeWay(moving, error) || !MakeWay(draft, error)) return undo();
     {
         const Descriptor named(
             open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -244,17 +295,33 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         if (!written || rename(draft.c_str(), moving.c_str()) != 0) {
             error.assign(errno, std::generic_category());
             unlink(draft.c_str());
-            return {};
+            return undo();
         }
     }
     fs::rename(file, aside, error);
     if (error) {
         unlink(moving.c_str());
-        return {};
+        return undo();
     }
     std::error_code ignored;
     FinishMove(moving, file, ignored);
     return aside;
+}
+
+bool SaveFolder::MakeWay(const std::string& name, std::error_code& error) const {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        if (unlink(name.c_str()) == 0 || errno == ENOENT) return true;
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    const std::string aside = MoveAside(name, error, "in-the-way");
+    if (error) return false;
+    std::fprintf(stderr,
+                 "A folder stood in the place of %s, which the game keeps for a file of its own. It was "
+                 "moved to %s.\n",
+                 name.c_str(), aside.c_str());
+    return true;
 }
 
 std::string SaveFolder::AsideName(const std::string& file, std::string_view why, int number) {
@@ -273,26 +340,22 @@ std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) cons
     const std::string moving = file + ".moving";
     if (MayWrite()) unlink((moving + ".new").c_str());  // Never more than a draft.
     if (!Exists(moving)) return std::nullopt;
-    // A regular file, never waited on; what it holds is the name that the file went to, beside it.
-    std::string aside;
-    bool read = false;
-    if (const Descriptor named(open(moving.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)); named) {
-        struct stat status {};
-        char name[256];
-        const ssize_t count = fstat(named.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
-                                      status.st_size < static_cast<off_t>(sizeof name)
-                                  ? ::read(named.Get(), name, sizeof name)
-                                  : -1;
-        read = count >= 0;
-        if (read) aside.assign(name, count);
+    // What it holds is the name that the file went to, beside it. Only it tells a move that was stopped from
+    // one that never began, so it must be read before anything changes.
+    std::optional<std::string> aside;
+    for (int attempt = 1, failure = 0; !(aside = ReadMoveRecord(moving, failure)) && failure; ++attempt) {
+        if (attempt == ReadAttempts) throw ReadMustWait(moving, std::strerror(failure));
+        std::this_thread::sleep_for(ReadPause);
     }
     const std::string prefix = fs::path(file).filename().string() + ".unreadable-";
-    const bool named = aside.starts_with(prefix) && aside.find('/') == std::string::npos;
+    const bool named = aside && aside->starts_with(prefix) && aside->find('/') == std::string::npos;
     // Empty, it was emptied once the file had moved; else the file must be where it names.
-    if (read && !Exists(file) &&
-        (aside.empty() || (named && Exists((fs::path(file).parent_path() / aside).string()))))
+    if (aside && !Exists(file) &&
+        (aside->empty() || (named && Exists((fs::path(file).parent_path() / *aside).string()))))
         return moving;
-    if (MayWrite()) unlink(moving.c_str());  // Left by a start stopped before the file moved.
+    // Left by a start stopped before the file moved, or something else in its place.
+    std::error_code ignored;
+    if (MayWrite()) MakeWay(moving, ignored);
     return std::nullopt;
 }
 
@@ -343,7 +406,7 @@ void SaveFolder::MendWorkingFiles(const std::string& save) const {
 void SaveFolder::ReplaceWithOwnCopy(const std::string& file, fs::perms permissions) const {
     const std::string draft = file + ".mended";
     std::error_code error;
-    fs::remove(draft, error);
+    if (!MakeWay(draft, error)) return;
     // On the disk before it takes the log's place, or a power cut could leave an empty log.
     if (CopyBytes(file, draft, static_cast<mode_t>(permissions), error) &&
         rename(draft.c_str(), file.c_str()) == 0) {
@@ -362,6 +425,7 @@ int SaveFolder::WriteRefusal(const std::string& save) const {
     // Only making a file tells why one cannot be made: a folder that may not be written, a read-only device,
     // or one with no room for another file.
     const std::string probe = save + ".probe";
+    if (std::error_code error; !MakeWay(probe, error)) return error.value();
     const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (made < 0) return errno;
     close(made);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "engine/object/Errors.h"
 
 namespace Engine {
 
@@ -15,8 +18,20 @@ public:
     /// The files that SQLite keeps beside a database while it works on it, by the ending of their names.
     static constexpr const char* WorkingFiles[] = {"-shm", "-wal", "-journal"};
 
+    /// How often a file is read while its reads fail for a reason that says nothing of it, and the pause
+    /// between two attempts.
+    static constexpr int ReadAttempts = 3;
+    static constexpr std::chrono::milliseconds ReadPause{100};
+
     /// A dangling symbolic link exists too, and stands in the way of a new file.
     static bool Exists(const std::string& path);
+    /// Whether a failure to open or read a file, as an errno, tells of what stands in its place (nothing, a
+    /// link, a folder, a file that the player may not read), rather than of a moment's trouble such as an I/O
+    /// error or a want of descriptors.
+    static bool TellsOfTheFile(int error);
+    /// The error that stops a start whose file still cannot be read for such trouble: until it is read,
+    /// nothing may change that it could tell of.
+    static IoError ReadMustWait(const std::string& file, const std::string& reason);
 
     /// Takes the lock. Throws IoError when another game holds the folder.
     explicit SaveFolder(std::string folder);
@@ -39,10 +54,15 @@ public:
     /// Moves the file and its working files to a free name beside it that says why, and gives that name. Of a
     /// file that has gone, it moves the working files. With `placeholder`, an empty file takes the file's
     /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
+    /// Any step that fails leaves the folder as it was.
     std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
-                          bool placeholder = false);
+                          bool placeholder = false) const;
+    /// Makes way for a file of the game's own under that name: a file or link left there is removed, and a
+    /// folder is moved aside. False, with why in `error`, when it could not.
+    bool MakeWay(const std::string& name, std::error_code& error) const;
     /// Where a start was stopped after it moved the file aside on a file system without links, the empty file
-    /// that was to take its place. One left beside the file itself is removed, where the game may.
+    /// that was to take its place. One left beside the file itself is removed, where the game may. Throws
+    /// ReadMustWait when it cannot be read.
     std::optional<std::string> StoppedMove(const std::string& file) const;
     /// Empties that file and puts it in the file's place; where another has come there meanwhile, drops it
     /// and says EEXIST.

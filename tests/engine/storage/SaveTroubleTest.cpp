@@ -1128,5 +1128,130 @@ TEST(SaveFolder, AStoppedMoveFoundWhereTheFolderIsNowReachedByAnotherPathStillGo
     EXPECT_EQ(after.Read("preferences.db.unreadable-1"), std::string(3000, '\x9c'));
 }
 
+TEST(SaveFolder, WhatStandsInANameThatTheSaveKeepsForItselfIsMovedAsideAndSavingGoesOn) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    struct Case {
+        const char* name;
+        bool noExchangeNorLink;
+    };
+    // The file that names where a moved save went, its draft, and the draft of the copy.
+    for (const Case& test :
+         {Case{"preferences.db.moving", true}, Case{"preferences.db.moving.new", true},
+          Case{"preferences.db.last-good.new", false}, Case{"preferences.db.last-good.new", true}}) {
+        SCOPED_TRACE(fmt::format("a folder named {}{}", test.name,
+                                 test.noExchangeNorLink ? ", without exchange or link" : ""));
+        const TemporaryFolder folder;
+        Preferences(folder.Path()).SetInt("level", 5);
+        Preferences(folder.Path()).SetInt("level", 6);  // This start copies level 5.
+        const std::string garbage(3000, '\x9c');
+        folder.Write("preferences.db", garbage);
+        folder.Write(std::string(test.name) + "/notes", "what the player keeps there");
+        const auto start = [&](int level) {
+            return Testing::RunInSteps(
+                [&] {
+                    Preferences preferences(folder.Path(), Brisk);
+                    const int found = preferences.GetInt("level");
+                    preferences.SetInt("level", level);
+                    return fmt::format("{} {}", found, preferences.Save());
+                },
+                {.noExchangeNorLink = test.noExchangeNorLink, .folder = folder.Path()});
+        };
+        Testing::SteppedRun run = start(8);
+        EXPECT_EQ(run.text, "5 true") << run.output;
+        EXPECT_TRUE(folder.Read("preferences.db.unreadable-1") == garbage) << Names(folder.Path());
+        // The next start reads level 8, and its copy must be made afresh.
+        run = start(9);
+        EXPECT_EQ(run.text, "8 true") << run.output;
+        folder.Write("preferences.db", garbage);
+        run = start(10);
+        EXPECT_EQ(run.text, "8 true") << run.output << Names(folder.Path());
+        EXPECT_EQ(folder.Read(std::string(test.name) + ".in-the-way-1/notes"), "what the player keeps there")
+            << Names(folder.Path());
+    }
+}
+
+/// A folder below the temporary one whose whole path, with links followed, is that many bytes long.
+std::string FolderOfLength(const TemporaryFolder& base, std::size_t length) {
+    std::string path = fs::canonical(base.Path());
+    while (path.size() < length)
+        path += "/" + std::string(std::min<std::size_t>(length - path.size() - 1, 200), 'd');
+    return path;
+}
+
+TEST(SaveFolder, AFolderWhosePathIsTooLongForTheSaveIsRefusedBeforeAnythingChanges) {
+    // The save's longest path is that of the copy's draft, `preferences.db.last-good.new`, to which SQLite
+    // must still be able to add the name of a log within its 512 bytes.
+    constexpr std::size_t longest = 475;
+    const TemporaryFolder base;
+    const std::string fits = FolderOfLength(base, longest), over = FolderOfLength(base, longest + 1);
+    try {
+        Preferences(over, Brisk);
+        ADD_FAILURE() << "A start in a folder whose path is too long went on";
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("too long"));
+        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("at most {}", longest)));
+    }
+    EXPECT_FALSE(fs::exists(over));
+    // One byte shorter, the save, its copy and the copy's use all work.
+    Preferences(fits, Brisk).SetInt("level", 5);
+    Preferences(fits, Brisk).SetInt("level", 6);             // This start copies level 5.
+    EXPECT_EQ(Preferences(fits, Brisk).GetInt("level"), 6);  // And this one level 6.
+    std::ofstream(fits + "/preferences.db", std::ios::binary) << std::string(3000, '\x9c');
+    CaptureStderr();
+    EXPECT_EQ(Preferences(fits, Brisk).GetInt("level"), 6);
+    GetCapturedStderr();
+}
+
+TEST(SaveFolder, AStartWithTooFewDescriptorsToReadTheSaveChangesNothingAndSaysWhy) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 5);
+    Preferences(folder.Path()).SetInt("level", 6);  // This start copies level 5.
+    // A game killed after it saved leaves its last levels in the log alone.
+    if (const pid_t child = fork(); child == 0) {
+        Preferences preferences(folder.Path());
+        preferences.SetInt("level", 9);
+        if (preferences.Save()) kill(getpid(), SIGKILL);
+        _exit(1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ASSERT_TRUE(folder.Has("preferences.db-wal"));
+    const auto before = Contents(folder.Path());
+    // Enough for the lock, and for none or one of the files that SQLite opens.
+    for (const int spare : {2, 3}) {
+        SCOPED_TRACE(fmt::format("{} descriptors to spare", spare));
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(answer[0]);
+            const int lowest = dup(0);
+            close(lowest);
+            const rlimit few{static_cast<rlim_t>(lowest + spare), static_cast<rlim_t>(lowest + spare)};
+            std::string told = "no error";
+            if (setrlimit(RLIMIT_NOFILE, &few) != 0) told = "no limit";
+            try {
+                Preferences(folder.Path(), Brisk).SetInt("level", 1);
+            } catch (const IoError& error) {
+                told = error.what();
+            }
+            [[maybe_unused]] const ssize_t written = write(answer[1], told.data(), told.size());
+            _exit(0);
+        }
+        close(answer[1]);
+        std::string told;
+        char buffer[512];
+        for (ssize_t count; (count = read(answer[0], buffer, sizeof buffer)) > 0;) told.append(buffer, count);
+        close(answer[0]);
+        waitpid(child, nullptr, 0);
+        EXPECT_THAT(told, testing::HasSubstr(folder / "preferences.db"));
+        EXPECT_THAT(told, testing::HasSubstr("Too many open files"));
+        EXPECT_EQ(Contents(folder.Path()), before) << Names(folder.Path());
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 9);
+}
+
 }  // namespace
 }  // namespace Engine
