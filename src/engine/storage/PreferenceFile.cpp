@@ -32,9 +32,11 @@ double EpochSeconds(fs::file_time_type time) {
     return std::chrono::duration<double>(utc.time_since_epoch()).count();
 }
 
-bool HasBytes(const std::string& path) {
+/// Whether the log may hold commits: it has bytes, or it cannot be told that it has none.
+bool MayHoldCommits(const std::string& log) {
     std::error_code error;
-    return fs::file_size(path, error) > 0 && !error;
+    const std::uintmax_t size = fs::file_size(log, error);
+    return error ? error != std::errc::no_such_file_or_directory : size > 0;
 }
 
 PreferenceTable ReadTable(Database& database) {
@@ -149,9 +151,9 @@ PreferenceFile::Contents PreferenceFile::Load() {
 PreferenceTable PreferenceFile::Read() {
     try {
         // A game that does not hold the folder changes nothing in it, not even SQLite's working files.
-        Database source(path, folder.MayWrite()       ? Database::Access::Inspect
-                              : Exists(path + "-wal") ? Database::Access::ReadOnly
-                                                      : Database::Access::Frozen);
+        Database source(path, folder.MayWrite()               ? Database::Access::Inspect
+                              : MayHoldCommits(path + "-wal") ? Database::Access::ReadOnly
+                                                              : Database::Access::Frozen);
         // A game that was killed inside its very first write leaves a database with nothing in it.
         const bool blank = source.Ask("SELECT count(*) FROM sqlite_master") == PreferenceValue(0);
         if (blank && !Exists(copyPath)) return {};
@@ -163,8 +165,8 @@ PreferenceTable PreferenceFile::Read() {
     }
     // The file may be sound, on a disk where SQLite cannot make the working files that it wants even for
     // reading.
-    Database source(path,
-                    HasBytes(path + "-wal") ? Database::Access::InspectAlone : Database::Access::Frozen);
+    Database source(
+        path, MayHoldCommits(path + "-wal") ? Database::Access::InspectAlone : Database::Access::Frozen);
     return ReadTable(source);
 }
 
