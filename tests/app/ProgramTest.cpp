@@ -24,8 +24,10 @@ TEST(OptionsTest, ValuesFollowTheirOptionOrAnEqualsSign) {
 
 TEST(ProgramTest, WhatCannotStartGetsOneLineAndAStatus) {
     const Testing::TemporaryFolder folder;
+    const std::string tooLong =
+        "--data-dir " + folder.Path() + "/" + std::string(250, 'd') + "/" + std::string(250, 'd');
     const struct {
-        const char* arguments;
+        std::string arguments;
         int status;
         const char* complaint;
     } cases[] = {
@@ -36,6 +38,7 @@ TEST(ProgramTest, WhatCannotStartGetsOneLineAndAStatus) {
         {"--size 540x960x2", 2, "WxH"},
         {"stray", 2, "unexpected argument"},
         {"", 1, "no display"},
+        {tooLong, 1, "too long for the save"},
     };
     for (const auto& each : cases) {
         const auto [status, text] = Process::Game("HOME=" + folder.Path(), each.arguments).Finish();
