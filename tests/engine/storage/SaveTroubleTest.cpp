@@ -1203,6 +1203,11 @@ TEST(SaveFolder, AFolderWhosePathIsTooLongForTheSaveIsRefusedBeforeAnythingChang
 }
 
 TEST(SaveFolder, AStartWithTooFewDescriptorsToReadTheSaveChangesNothingAndSaysWhy) {
+#ifdef __SANITIZE_ADDRESS__
+    // The undefined-behaviour sanitizer, built with it, needs a pipe to check an object's type, and without one
+    // takes every object for a stray.
+    GTEST_SKIP() << "The sanitizers need descriptors of their own";
+#endif
     const TemporaryFolder folder;
     Preferences(folder.Path()).SetInt("level", 5);
     Preferences(folder.Path()).SetInt("level", 6);  // This start copies level 5.
