@@ -1,8 +1,11 @@
 #include "platform/desktop/LocalFiles.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +43,25 @@ bool WriteLocalFile(const std::string& path, const std::string& text) {
     }
     Sync(std::filesystem::path(path).parent_path());
     return true;
+}
+
+std::string MoveLocalFileAside(const std::string& path, std::string_view why, std::error_code& error) {
+    error.clear();
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.{}-{}", path, why, number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        int refusal = errno;
+        if (refusal == EEXIST) continue;
+        // A file system without the flag renames plainly, to a name that no file has.
+        if (refusal == EINVAL || refusal == ENOSYS) {
+            struct stat status {};
+            if (lstat(aside.c_str(), &status) == 0) continue;
+            if (errno == ENOENT && rename(path.c_str(), aside.c_str()) == 0) return aside;
+            refusal = errno;
+        }
+        error.assign(refusal, std::generic_category());
+        return {};
+    }
 }
 
 }  // namespace Platform
