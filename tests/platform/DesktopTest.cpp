@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -141,6 +143,25 @@ TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsCh
     const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
     const auto put = [&](const std::string& path) { WriteLocalFile(path, record); };
     const Case cases[] = {
+        {"a folder in its place, whose read fails", "store.json",
+         [](const std::string& path) {
+             Files::create_directory(path);
+             WriteLocalFile(path + "/inside", "kept");
+         },
+         [](const std::string& path) { return ReadLocalFile(path + "/inside") == "kept"; },
+         [&](const std::string& path) {
+             Files::remove_all(path);
+             put(path);
+         },
+         "(Is a directory). It is left as it is"},
+        {"a record that the player may not read", "store.json",
+         [&](const std::string& path) {
+             put(path);
+             Files::permissions(path, Files::perms::none);
+         },
+         [&](const std::string& path) { return Files::file_size(path) == record.size(); },
+         [](const std::string& path) { Files::permissions(path, Files::perms::owner_read); },
+         "(Permission denied). It is left as it is"},
         // No name of its own fits beside a name of 243 bytes, though the draft of a new record would.
         {"garbage that cannot be moved aside", std::string(243, 'l'),
          [](const std::string& path) { WriteLocalFile(path, "garbage"); },
@@ -149,6 +170,7 @@ TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsCh
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
+        if (bad.reason.starts_with("(Permission") && geteuid() == 0) continue;  // Root reads all.
         const std::string path = TemporaryFolder() + "/" + bad.name + "/" + bad.file;
         Files::create_directories(Files::path(path).parent_path());
         bad.make(path);

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Platform {
 namespace {
@@ -25,11 +24,33 @@ bool Sync(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadLocalFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::error_code ignored;
+    return ReadLocalFile(path, ignored);
+}
+
+std::optional<std::string> ReadLocalFile(const std::string& path, std::error_code& error) {
+    error.clear();
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, count);
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error.assign(errno, std::generic_category());
+            break;
+        }
+    }
+    close(descriptor);
+    if (error) return std::nullopt;
+    return text;
 }
 
 bool WriteLocalFile(const std::string& path, const std::string& text) {

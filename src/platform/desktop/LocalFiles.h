@@ -9,6 +9,9 @@ namespace Platform {
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadLocalFile(const std::string& path);
+/// The same, with why it could not be read in `error`. Only no_such_file_or_directory says that there is no
+/// file; any other error says nothing of what the file holds.
+std::optional<std::string> ReadLocalFile(const std::string& path, std::error_code& error);
 
 /// Replaces the file in one step and returns once it is on the disk. False leaves the old file in place.
 bool WriteLocalFile(const std::string& path, const std::string& text);

@@ -13,6 +13,8 @@
 namespace Platform {
 namespace {
 
+constexpr int ReadAttempts = 3;
+
 std::string ConfirmationKey(const std::string& productId) {
     return "DesktopStore_Confirmed_" + productId;
 }
@@ -20,8 +22,21 @@ std::string ConfirmationKey(const std::string& productId) {
 }  // namespace
 
 bool StoreLedger::Load() {
-    const std::optional<std::string> text = ReadLocalFile(path);
-    if (!text) return loaded = true;
+    std::error_code error;
+    std::optional<std::string> text;
+    // A read that fails says nothing of what the file holds, and the next may not fail.
+    for (int attempt = 0; attempt < ReadAttempts && !text; ++attempt) {
+        text = ReadLocalFile(path, error);
+        if (error == std::errc::no_such_file_or_directory) return loaded = true;
+    }
+    if (!text) {
+        std::fprintf(
+            stderr,
+            "Cannot read %s (%s). It is left as it is, and the store charges nothing until it can be "
+            "read.\n",
+            path.c_str(), error.message().c_str());
+        return loaded = false;
+    }
     try {
         const auto json = nlohmann::json::parse(*text);
         const auto readCount = json.at("count").get<std::int64_t>();
@@ -30,7 +45,6 @@ bool StoreLedger::Load() {
         return loaded = true;
     } catch (const nlohmann::json::exception&) {
     }
-    std::error_code error;
     const std::string aside = MoveLocalFileAside(path, "unreadable", error);
     if (aside.empty()) {
         std::fprintf(

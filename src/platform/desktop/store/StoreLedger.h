@@ -13,9 +13,9 @@ public:
     /// With no path the record stays in memory.
     explicit StoreLedger(std::string path) : path(std::move(path)) {}
 
-    /// Reads the record. A file that is not the record is moved aside, under a name of its own. False when it
-    /// could not be moved aside: the record is then as it was, and nothing is charged or forgotten until a
-    /// later Load reads it.
+    /// Reads the record. A file that is not the record is moved aside, under a name of its own. False when
+    /// the file could not be read, or not moved aside: the record is then as it was, and nothing is charged
+    /// or forgotten until a later Load reads it.
     bool Load();
     /// False from a Load that failed until one that does not.
     bool Loaded() const { return loaded; }
