@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/object/Clock.h"
@@ -10,8 +13,11 @@ namespace Platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 namespace Files = std::filesystem;
 
 class DesktopTest : public PlatformTest {
@@ -98,17 +104,91 @@ TEST_F(DesktopTest, TheJournalIsBoundedAndSurvivesAFullDisk) {
     AnalyticsJournal(path + "/no/folder").Write("service", "event", {});
 }
 
-TEST_F(DesktopTest, TheDeviceIdLastsAndAnUnreadableLedgerIsKept) {
+TEST_F(DesktopTest, TheDeviceIdLastsAndEachUnreadableLedgerIsKept) {
     const std::string id = StandIns().device.DeviceId();
     Restart();
     EXPECT_EQ(StandIns().device.DeviceId(), id);
 
+    // An older game's broken ledger, under the name that it was given then, and a name that is taken.
     const std::string path = GetRuntime().DataFolder() + "/store.json";
-    WriteLocalFile(path, "garbage");
-    StoreLedger ledger(path);
-    ledger.Load();
-    EXPECT_TRUE(ledger.Charge("gems"));
-    EXPECT_EQ(ReadLocalFile(path + ".unreadable"), "garbage");
+    WriteLocalFile(path + ".unreadable", "broken long ago");
+    WriteLocalFile(path + ".unreadable-2", "taken");
+    const std::string broken[] = {"garbage", R"({"count": "many", "charges": [1]})"};
+    CaptureStderr();
+    for (const std::string& bytes : broken) {
+        WriteLocalFile(path, bytes);
+        StoreLedger ledger(path);
+        ledger.Load();
+        EXPECT_TRUE(ledger.Charge("gems"));
+    }
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(ReadLocalFile(path + ".unreadable"), "broken long ago");
+    EXPECT_EQ(ReadLocalFile(path + ".unreadable-1"), broken[0]);
+    EXPECT_EQ(ReadLocalFile(path + ".unreadable-2"), "taken");
+    EXPECT_EQ(ReadLocalFile(path + ".unreadable-3"), broken[1]);
+    EXPECT_THAT(said, HasSubstr("Cannot read " + path + " (it is not the store's record). It was moved to " +
+                                path + ".unreadable-3"));
+}
+
+TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsChargedOverIt) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& path)> untouched;
+        std::function<void(const std::string& path)> mend;
+        std::string reason;
+    };
+    // What a good record holds, for when the file can be read again.
+    const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
+    const auto put = [&](const std::string& path) { WriteLocalFile(path, record); };
+    const Case cases[] = {
+        {"a folder in its place, whose read fails", "store.json",
+         [](const std::string& path) {
+             Files::create_directory(path);
+             WriteLocalFile(path + "/inside", "kept");
+         },
+         [](const std::string& path) { return ReadLocalFile(path + "/inside") == "kept"; },
+         [&](const std::string& path) {
+             Files::remove_all(path);
+             put(path);
+         },
+         "(Is a directory). It is left as it is"},
+        {"a record that the player may not read", "store.json",
+         [&](const std::string& path) {
+             put(path);
+             Files::permissions(path, Files::perms::none);
+         },
+         [&](const std::string& path) { return Files::file_size(path) == record.size(); },
+         [](const std::string& path) { Files::permissions(path, Files::perms::owner_read); },
+         "(Permission denied). It is left as it is"},
+        // No name of its own fits beside a name of 243 bytes, though the draft of a new record would.
+        {"garbage that cannot be moved aside", std::string(243, 'l'),
+         [](const std::string& path) { WriteLocalFile(path, "garbage"); },
+         [](const std::string& path) { return ReadLocalFile(path) == "garbage"; }, put,
+         "(it is not the store's record), nor move it aside (File name too long)"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        if (bad.reason.starts_with("(Permission") && geteuid() == 0) continue;  // Root reads all.
+        const std::string path = TemporaryFolder() + "/" + bad.name + "/" + bad.file;
+        Files::create_directories(Files::path(path).parent_path());
+        bad.make(path);
+        CaptureStderr();
+        StoreLedger ledger(path);
+        ledger.Load();
+        EXPECT_FALSE(ledger.Charge("gems"));
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("Cannot read " + path + " " + bad.reason));
+        EXPECT_TRUE(bad.untouched(path));
+        EXPECT_FALSE(Files::exists(path + ".unreadable"));
+
+        // Once it reads, the charges that it holds are kept with the new one.
+        bad.mend(path);
+        ledger.Load();
+        ASSERT_TRUE(ledger.Charge("gems"));
+        EXPECT_TRUE(ledger.Charged("noads"));
+        EXPECT_THAT(ReadLocalFile(path).value(), HasSubstr("-5\""));
+    }
 }
 
 TEST_F(DesktopTest, OnlyWebAndMailLinksAreOpenedAndNoShellReadsThem) {

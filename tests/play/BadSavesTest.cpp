@@ -527,14 +527,19 @@ TEST_F(BadFilesEndurance, WhenAFileStandsInPlaceOfTheDataFolderThePlayerIsToldUn
 }
 
 TEST_F(BadFilesEndurance, ADamagedLedgerIsSetAsideAndTheStoreStillSells) {
-    for (const std::string damaged :
-         {R"({"count": 1, "char)", "\xff\xfe", R"({"count": "many", "charges": [1]})"}) {
-        RestartWith("store.json", damaged);
+    const std::string damaged[] = {R"({"count": 1, "char)", "\xff\xfe",
+                                   R"({"count": "many", "charges": [1]})"};
+    for (int round = 0; round < 3; ++round) {
+        RestartWith("store.json", damaged[round]);
         ExpectTheGameAsItWas();
         BuyInStore([] { Game()->GetIapManager()->PurchaseConsumable(GemPack); });
         EXPECT_GT(Game()->HardCurrency(), gems);
         gems = Game()->HardCurrency();
-        EXPECT_EQ(Platform::ReadLocalFile(PathOf("store.json.unreadable")), damaged);
+        // Each under a name of its own.
+        for (int kept = 0; kept <= round; ++kept) {
+            EXPECT_EQ(Platform::ReadLocalFile(PathOf(fmt::format("store.json.unreadable-{}", kept + 1))),
+                      damaged[kept]);
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 #include "platform/desktop/LocalFiles.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Platform {
 namespace {
@@ -22,11 +24,33 @@ bool Sync(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadLocalFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::error_code ignored;
+    return ReadLocalFile(path, ignored);
+}
+
+std::optional<std::string> ReadLocalFile(const std::string& path, std::error_code& error) {
+    error.clear();
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, count);
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error.assign(errno, std::generic_category());
+            break;
+        }
+    }
+    close(descriptor);
+    if (error) return std::nullopt;
+    return text;
 }
 
 bool WriteLocalFile(const std::string& path, const std::string& text) {
@@ -40,6 +64,25 @@ bool WriteLocalFile(const std::string& path, const std::string& text) {
     }
     Sync(std::filesystem::path(path).parent_path());
     return true;
+}
+
+std::string MoveLocalFileAside(const std::string& path, std::string_view why, std::error_code& error) {
+    error.clear();
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.{}-{}", path, why, number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        int refusal = errno;
+        if (refusal == EEXIST) continue;
+        // A file system without the flag renames plainly, to a name that no file has.
+        if (refusal == EINVAL || refusal == ENOSYS) {
+            struct stat status {};
+            if (lstat(aside.c_str(), &status) == 0) continue;
+            if (errno == ENOENT && rename(path.c_str(), aside.c_str()) == 0) return aside;
+            refusal = errno;
+        }
+        error.assign(refusal, std::generic_category());
+        return {};
+    }
 }
 
 }  // namespace Platform

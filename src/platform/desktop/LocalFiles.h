@@ -2,13 +2,23 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace Platform {
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadLocalFile(const std::string& path);
+/// The same, with why it could not be read in `error`. Only no_such_file_or_directory says that there is no
+/// file; any other error says nothing of what the file holds.
+std::optional<std::string> ReadLocalFile(const std::string& path, std::error_code& error);
 
 /// Replaces the file in one step and returns once it is on the disk. False leaves the old file in place.
 bool WriteLocalFile(const std::string& path, const std::string& text);
+
+/// Moves the file beside itself, to the first of "path.why-1", "path.why-2" and so on that no file has, and
+/// gives that name; over no file, even one that comes meanwhile. Empty when it could not be moved, with why
+/// in `error`.
+std::string MoveLocalFileAside(const std::string& path, std::string_view why, std::error_code& error);
 
 }  // namespace Platform

@@ -165,6 +165,28 @@ TEST_F(IapManagerTest, AChargeThatCannotBeRecordedIsDeclined) {
     EXPECT_THAT(log, ElementsAre("PaymentDeclined"));
 }
 
+TEST_F(IapManagerTest, ALedgerThatCannotBeReadDeclinesEveryChargeUntilAPurchaseReadsIt) {
+    namespace fs = std::filesystem;
+    Open();
+    Buy(Gems, false);
+    // A folder in the ledger's place fails every read, and the ledger waits beside it.
+    const std::string path = GetRuntime().DataFolder() + "/store.json";
+    fs::rename(path, path + ".waiting");
+    fs::create_directory(path);
+    Relaunch();
+    EXPECT_THAT(shop->replayed, IsEmpty());
+    Buy(Gems);
+    EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined"));
+    EXPECT_TRUE(fs::is_empty(path));
+
+    fs::remove(path);
+    fs::rename(path + ".waiting", path);
+    Ask(Gems);
+    EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined", "ExistingPurchasePending"));
+    ASSERT_EQ(shop->replayed.size(), 1u);
+    EXPECT_EQ(shop->replayed[0]->Iap(), Gems);
+}
+
 TEST_F(IapManagerTest, AnUnconfirmedPurchaseComesBackUntilItIsConfirmed) {
     Open();
     Buy(Gems, false);

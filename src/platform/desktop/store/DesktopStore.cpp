@@ -25,10 +25,6 @@ void DesktopStore::Initialise(StoreFront, const std::vector<ProductDefinition>& 
             return;
         }
         Stock(catalogue);
-        for (const Product& product : products) {
-            const std::string& id = product.definition.id;
-            if (ledger.Unconfirmed(id)) Reply([this, id] { Deliver(id); });
-        }
         listener->OnInitialized();
     });
 }
@@ -43,6 +39,8 @@ void DesktopStore::Disconnect(const StoreListener& oldListener) {
 
 void DesktopStore::InitiatePurchase(const std::string& id) {
     Reply([this, id] {
+        // What the ledger holds decides what may be bought, so one that could not be read is tried again.
+        if (!ledger.Loaded()) ReadLedger();
         const Product* product = Find(id);
         if (!product || !product->availableToPurchase) {
             Fail(id, PurchaseFailureReason::ProductUnavailable);
@@ -82,7 +80,6 @@ void DesktopStore::Reply(std::function<void()> reply) {
 
 void DesktopStore::Stock(const std::vector<ProductDefinition>& catalogue) {
     const Engine::Ref<StoreCatalogue> prices = StoreCatalogue::Load();
-    ledger.Load();
     products.clear();
     for (const ProductDefinition& definition : catalogue) {
         Product& product = products.emplace_back();
@@ -91,12 +88,21 @@ void DesktopStore::Stock(const std::vector<ProductDefinition>& catalogue) {
             product.metadata = *metadata;
             product.availableToPurchase = true;
         }
-        if (!Consumable(product) || ledger.Unconfirmed(definition.id)) {
-            product.receipt = ledger.Receipt(definition.id);
+    }
+    ReadLedger();
+}
+
+void DesktopStore::ReadLedger() {
+    if (!ledger.Load()) return;
+    for (Product& product : products) {
+        const std::string& id = product.definition.id;
+        if (!Consumable(product) || ledger.Unconfirmed(id)) {
+            product.receipt = ledger.Receipt(id);
         } else {
             // Confirmed in the run that ended before it could be forgotten: its goods were granted then.
-            ledger.Consume(definition.id);
+            ledger.Consume(id);
         }
+        if (ledger.Unconfirmed(id)) Reply([this, id] { Deliver(id); });
     }
 }
 

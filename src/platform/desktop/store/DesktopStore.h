@@ -32,6 +32,8 @@ public:
 private:
     void Reply(std::function<void()> reply);
     void Stock(const std::vector<ProductDefinition>& catalogue);
+    /// Gives the products what the ledger holds, and delivers its unconfirmed charges, once it can be read.
+    void ReadLedger();
     void Ask(const std::string& id);
     void Charge(const std::string& id);
     void Deliver(const std::string& id);

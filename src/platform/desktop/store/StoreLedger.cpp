@@ -13,25 +13,56 @@
 namespace Platform {
 namespace {
 
+constexpr int ReadAttempts = 3;
+
 std::string ConfirmationKey(const std::string& productId) {
     return "DesktopStore_Confirmed_" + productId;
 }
 
 }  // namespace
 
-void StoreLedger::Load() {
-    const std::optional<std::string> text = ReadLocalFile(path);
-    if (!text) return;
+bool StoreLedger::Load() {
+    std::error_code error;
+    std::optional<std::string> text;
+    // A read that fails says nothing of what the file holds, and the next may not fail.
+    for (int attempt = 0; attempt < ReadAttempts && !text; ++attempt) {
+        text = ReadLocalFile(path, error);
+        if (error == std::errc::no_such_file_or_directory) return loaded = true;
+    }
+    if (!text) {
+        std::fprintf(
+            stderr,
+            "Cannot read %s (%s). It is left as it is, and the store charges nothing until it can be "
+            "read.\n",
+            path.c_str(), error.message().c_str());
+        return loaded = false;
+    }
     try {
         const auto json = nlohmann::json::parse(*text);
-        count = json.at("count").get<std::int64_t>();
+        const auto readCount = json.at("count").get<std::int64_t>();
         charges = json.at("charges").get<Charges>();
+        count = readCount;
+        return loaded = true;
     } catch (const nlohmann::json::exception&) {
-        std::rename(path.c_str(), (path + ".unreadable").c_str());
     }
+    const std::string aside = MoveLocalFileAside(path, "unreadable", error);
+    if (aside.empty()) {
+        std::fprintf(
+            stderr,
+            "Cannot read %s (it is not the store's record), nor move it aside (%s). It is left as it "
+            "is, and the store charges nothing until it can be moved.\n",
+            path.c_str(), error.message().c_str());
+        return loaded = false;
+    }
+    std::fprintf(stderr,
+                 "Cannot read %s (it is not the store's record). It was moved to %s, and the store begins a "
+                 "new record.\n",
+                 path.c_str(), aside.c_str());
+    return loaded = true;
 }
 
 bool StoreLedger::Charge(const std::string& productId) {
+    if (!loaded) return false;
     // The new charge replaces the last one, whose confirmation and goods must be safe first.
     if (Charged(productId) && !Engine::Service<Engine::Preferences>().Save()) return false;
     Charges next = charges;
@@ -45,7 +76,8 @@ void StoreLedger::Confirm(const std::string& productId) {
 }
 
 void StoreLedger::Consume(const std::string& productId) {
-    if (!Charged(productId) || Unconfirmed(productId) || !Engine::Service<Engine::Preferences>().Save())
+    if (!loaded || !Charged(productId) || Unconfirmed(productId) ||
+        !Engine::Service<Engine::Preferences>().Save())
         return;
     Charges next = charges;
     next.erase(productId);

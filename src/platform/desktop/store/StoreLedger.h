@@ -13,10 +13,15 @@ public:
     /// With no path the record stays in memory.
     explicit StoreLedger(std::string path) : path(std::move(path)) {}
 
-    /// An unreadable file is moved aside.
-    void Load();
+    /// Reads the record. A file that is not the record is moved aside, under a name of its own. False when
+    /// the file could not be read, or not moved aside: the record is then as it was, and nothing is charged
+    /// or forgotten until a later Load reads it.
+    bool Load();
+    /// False from a Load that failed until one that does not.
+    bool Loaded() const { return loaded; }
 
-    /// False when the charge could not be written to the disk, and so was not made.
+    /// False when the charge could not be written to the disk, or the record could not be read, and so was
+    /// not made.
     bool Charge(const std::string& productId);
     void Confirm(const std::string& productId);
     /// Forgets a confirmed charge, once its confirmation has been saved.
@@ -35,6 +40,7 @@ private:
     std::string path;
     Charges charges;  ///< Transaction ids by product.
     std::int64_t count = 0;
+    bool loaded = true;
 };
 
 }  // namespace Platform
