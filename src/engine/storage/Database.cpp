@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -61,6 +63,28 @@ std::size_t Database::LongestPath() {
 
 void Database::Run(const char* sql) {
     Statement(*this, sql).Run();
+}
+
+void Database::CheckIntegrity() {
+    Statement check(*this, "PRAGMA quick_check");
+    std::string first;
+    bool unread = false;
+    while (check.Step()) {
+        const std::string row = check.Text(0);
+        if (row == "ok") return;
+        // The check goes on past a page that it cannot read, and tells of it with the result code.
+        constexpr std::string_view unreadPage = "unable to get the page. error code=";
+        if (const std::size_t at = row.find(unreadPage); at != std::string::npos) {
+            const int code = std::atoi(row.c_str() + at + unreadPage.size()) & 0xff;
+            unread = unread || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB);
+        }
+        if (first.empty()) first = row;
+    }
+    if (unread) {
+        throw DatabaseError(fmt::format("a page could not be read: {}", first), false, SQLITE_IOERR,
+                            sqlite3_system_errno(connection.get()));
+    }
+    throw DatabaseError("it is damaged", true);
 }
 
 PreferenceValue Database::Ask(const char* sql) {

@@ -39,6 +39,10 @@ public:
     /// The longest path, in bytes, of a file that a connection can open, with room for its working files.
     static std::size_t LongestPath();
 
+    /// Checks that the file is sound, and throws a DatabaseError that says whether it is damaged: a page that
+    /// could not be read for another reason, such as an I/O error, is no sign of damage.
+    void CheckIntegrity();
+
     void Run(const char* sql);
     /// The first column of the first row.
     PreferenceValue Ask(const char* sql);

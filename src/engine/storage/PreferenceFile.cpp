@@ -40,8 +40,7 @@ bool MayHoldCommits(const std::string& log) {
 }
 
 PreferenceTable ReadTable(Database& database) {
-    if (database.Ask("PRAGMA quick_check") != PreferenceValue("ok"))
-        throw DatabaseError("it is damaged", true);
+    database.CheckIntegrity();
     PreferenceTable values;
     for (Statement rows(database, "SELECT key, value FROM preferences"); rows.Step();) {
         values[rows.Text(0)] = rows.Value(1);
@@ -303,7 +302,8 @@ std::error_code PreferenceFile::SetAside(const std::string& file) {
 void PreferenceFile::RefreshCopy() {
     if (!database) return;
     try {
-        if (database->Ask("PRAGMA quick_check") == PreferenceValue("ok")) KeepCopy(*database);
+        database->CheckIntegrity();
+        KeepCopy(*database);
     } catch (const DatabaseError&) {
     }
 }

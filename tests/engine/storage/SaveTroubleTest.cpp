@@ -1204,8 +1204,8 @@ TEST(SaveFolder, AFolderWhosePathIsTooLongForTheSaveIsRefusedBeforeAnythingChang
 
 TEST(SaveFolder, AStartWithTooFewDescriptorsToReadTheSaveChangesNothingAndSaysWhy) {
 #ifdef __SANITIZE_ADDRESS__
-    // The undefined-behaviour sanitizer, built with it, needs a pipe to check an object's type, and without one
-    // takes every object for a stray.
+    // The undefined-behaviour sanitizer, built with it, needs a pipe to check an object's type, and without
+    // one takes every object for a stray.
     GTEST_SKIP() << "The sanitizers need descriptors of their own";
 #endif
     const TemporaryFolder folder;
