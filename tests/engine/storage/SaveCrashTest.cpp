@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -253,11 +254,11 @@ TEST_P(SaveCrash, EveryStopGoesOnFromTheNewestProgressOnDiskOrTheCopyAndKeepsWha
         std::vector<std::string> problems;
         if (last ? !run.returned : !run.stopped) {
             problems.push_back("the game " + run.text);
-        } else if (!std::equal(run.steps.begin(), run.steps.end(), whole.steps.begin(),
-                               [](const auto& one, const auto& other) {
-                                   return one.Described() == other.Described();
-                               })) {
-            // Else the stops would not go through the whole run's steps in turn.
+        } else if (!std::ranges::equal(run.steps,
+                                       std::span(whole.steps).first(last ? whole.steps.size() : stop + 1), {},
+                                       &Testing::Step::Described, &Testing::Step::Described)) {
+            // Else the stops would not go through the whole run's steps in turn: a stopped run takes those up
+            // to its stop, and the last run all of them, no more and no fewer.
             problems.push_back("the steps before it were not the whole run's:\n" +
                                Testing::Listing(run.steps));
         } else {
