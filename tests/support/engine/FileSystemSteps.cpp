@@ -331,6 +331,10 @@ public:
         // What was read of the caller's memory is its own only while the call still waits.
         if (step && ioctl(listener, SECCOMP_IOCTL_NOTIF_ID_VALID, &call->id) == 0) {
             const std::size_t number = run.steps.size();
+            if (options.stopAt && number == *options.stopAt) {
+                run.steps.push_back(std::move(*step));
+                return false;
+            }
             if (options.failure && number == options.failure->at) {
                 error = options.failure->error;
                 if (options.failure->persistent) failing = {step->kind, inside};
@@ -339,7 +343,6 @@ public:
             }
             step->failedWith = error;
             run.steps.push_back(std::move(*step));
-            if (options.stopAt && number == *options.stopAt) return false;
         }
         std::ranges::fill(response, 0);
         auto* answer = reinterpret_cast<seccomp_notif_resp*>(response.data());
