@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,95 @@ TEST(FileSystemSteps, StandInForAFileSystemThatCanNeitherExchangeNamesNorLink) {
                 ElementsAre("a", "a", "b", "b", "a -> b", "a -> c", "a -> c", "a -> b", "a -> b"))
         << Listing(allowed.steps);
     EXPECT_EQ(allowed.steps.at(4).call, "renameat2(exchange)");
+}
+
+/// Makes a file in the folder with three writes, then opens it again and reads it twice, and opens the
+/// folder; between, it opens and reads a file outside. It gives the error of each of those ten calls in turn.
+std::string WriteAndRead(const TemporaryFolder& folder, const TemporaryFolder& elsewhere) {
+    std::vector<int> errors;
+    const auto record = [&](long result) {
+        errors.push_back(ErrorOf(result));
+        return static_cast<int>(result);
+    };
+    const int file = record(open((folder / "save").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    for (const char* bytes : {"a", "b", "c"}) record(write(file, bytes, 1));
+    close(file);
+    const int outside = record(open((elsewhere / "other").c_str(), O_RDONLY | O_CLOEXEC));
+    const int again = record(open((folder / "save").c_str(), O_RDONLY | O_CLOEXEC));
+    char byte = 0;
+    record(pread(again, &byte, 1, 0));
+    record(read(outside, &byte, 1));
+    record(read(again, &byte, 1));
+    const int listed = record(open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const int descriptor : {outside, again, listed}) close(descriptor);
+    std::string joined;
+    for (const int error : errors) joined += (joined.empty() ? "" : " ") + std::to_string(error);
+    return joined;
+}
+
+TEST(FileSystemSteps, FailTheCallOfAStepOnceOrFromThenOnAndCountOpensAndReadsOfTheFolderAsSteps) {
+    if (!FileSystemStepsAvailable()) GTEST_SKIP() << WhyNoFileSystemSteps();
+    const TemporaryFolder folder, elsewhere;
+    elsewhere.Write("other", "o");
+    struct Case {
+        bool opensAndReads;
+        std::optional<StepFailure> failure;
+        std::string errors;                    ///< Of the ten calls.
+        std::string saved;                     ///< What the file holds.
+        std::vector<std::size_t> failedSteps;  ///< Those that were failed.
+        std::size_t steps = 8;
+    };
+    const Case cases[] = {
+        // Only the changes are steps, unless asked.
+        {false, std::nullopt, Joined({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), "abc", {}, 4},
+        {true, std::nullopt, Joined({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), "abc", {}},
+        // Once, and the call after goes through.
+        {true, StepFailure{.at = 2, .error = EIO}, Joined({0, 0, EIO, 0, 0, 0, 0, 0, 0, 0}), "ac", {2}},
+        // It and every later call of its kind; other kinds, and reads outside the folder, go through.
+        {true, StepFailure{2, EIO, true}, Joined({0, 0, EIO, EIO, 0, 0, 0, 0, 0, 0}), "a", {2, 3}},
+        {false,
+         StepFailure{1, ENOSPC, true},
+         Joined({0, ENOSPC, ENOSPC, ENOSPC, 0, 0, 0, 0, 0, 0}),
+         "",
+         {1, 2, 3},
+         4},
+        {true, StepFailure{5, EIO, true}, Joined({0, 0, 0, 0, 0, 0, EIO, 0, EIO, 0}), "abc", {5, 6}},
+        // Too many open files, once or from then on; reads of a descriptor that none has are no steps.
+        {true, StepFailure{4, EMFILE}, Joined({0, 0, 0, 0, 0, EMFILE, EBADF, 0, EBADF, 0}), "abc", {4}, 6},
+        {true,
+         StepFailure{4, EMFILE, true},
+         Joined({0, 0, 0, 0, 0, EMFILE, EBADF, 0, EBADF, EMFILE}),
+         "abc",
+         {4, 5},
+         6},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "opens and reads " << test.opensAndReads << ", failed at "
+                                        << (test.failure ? std::to_string(test.failure->at) : "none"));
+        fs::remove(folder / "save");
+        const SteppedRun run = RunInSteps(
+            [&] { return WriteAndRead(folder, elsewhere); },
+            {.folder = folder.Path(), .failure = test.failure, .opensAndReads = test.opensAndReads});
+        ASSERT_TRUE(run.returned) << run.text;
+        EXPECT_FALSE(run.stopped);
+        EXPECT_EQ(run.text, test.errors) << Listing(run.steps);
+        EXPECT_EQ(folder.Read("save"), test.saved);
+        ASSERT_EQ(run.steps.size(), test.steps) << Listing(run.steps);
+        std::vector<std::size_t> failed;
+        for (std::size_t step = 0; step < run.steps.size(); ++step) {
+            if (!run.steps[step].failedWith) continue;
+            failed.push_back(step);
+            EXPECT_EQ(run.steps[step].failedWith, test.failure->error);
+        }
+        EXPECT_EQ(failed, test.failedSteps) << Listing(run.steps);
+        if (test.steps == 8) {
+            EXPECT_THAT(Named(run), ElementsAre("save", "save", "save", "save", "save", "save", "save", "."));
+            EXPECT_EQ(run.steps[4].call, "openat");
+            EXPECT_EQ(run.steps[4].kind, Step::Kind::Open);
+            EXPECT_EQ(run.steps[5].call, "pread64");
+            EXPECT_EQ(run.steps[6].kind, Step::Kind::Read);
+        }
+    }
 }
 
 }  // namespace

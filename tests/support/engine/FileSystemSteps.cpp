@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "support/engine/SeccompFilter.h"
 
@@ -59,88 +60,98 @@ constexpr Operand TextIn(int argument) {
     return {Operand::Text, argument};
 }
 
-/// A call that changes a file system.
+using Kind = Step::Kind;
+
+/// A call that changes a file system, or that opens or reads a file.
 struct Change {
     long number;
     const char* name;
+    Kind kind;
     Operand first, second;
     /// For a call that changes something only with some flags: the argument that holds them, and the flags.
     int flags = -1;
     std::uint32_t bits = 0;
-    bool writes = false;  ///< Writes through `first`, which is a step only where that is a regular file.
 };
 
+// A write is a step only where it writes to a regular file, and a read or an open that changes nothing only
+// with StepOptions::opensAndReads, where it names a file of the folder.
 constexpr std::uint32_t Making = O_CREAT | O_TRUNC;
 
 const std::vector<Change>& Changes() {
     static const std::vector<Change> changes = [] {
         std::vector<Change> all = {
-            // Making or emptying a file, and making a folder or a node.
-            {__NR_openat, "openat", PathIn(1, 0), {}, 2, Making},
-            {__NR_mkdirat, "mkdirat", PathIn(1, 0)},
-            {__NR_mknodat, "mknodat", PathIn(1, 0)},
+            // Opening, making or emptying a file, and making a folder or a node.
+            {__NR_openat, "openat", Kind::Open, PathIn(1, 0), {}, 2, Making},
+            {__NR_mkdirat, "mkdirat", Kind::Name, PathIn(1, 0)},
+            {__NR_mknodat, "mknodat", Kind::Name, PathIn(1, 0)},
+            // Reading.
+            {__NR_read, "read", Kind::Read, FileOf(0)},
+            {__NR_pread64, "pread64", Kind::Read, FileOf(0)},
+            {__NR_readv, "readv", Kind::Read, FileOf(0)},
+            {__NR_preadv, "preadv", Kind::Read, FileOf(0)},
+            {__NR_preadv2, "preadv2", Kind::Read, FileOf(0)},
             // Writing.
-            {__NR_write, "write", FileOf(0), {}, -1, 0, true},
-            {__NR_pwrite64, "pwrite64", FileOf(0), {}, -1, 0, true},
-            {__NR_writev, "writev", FileOf(0), {}, -1, 0, true},
-            {__NR_pwritev, "pwritev", FileOf(0), {}, -1, 0, true},
-            {__NR_pwritev2, "pwritev2", FileOf(0), {}, -1, 0, true},
-            {__NR_copy_file_range, "copy_file_range", FileOf(2), {}, -1, 0, true},
-            {__NR_sendfile, "sendfile", FileOf(0), {}, -1, 0, true},
-            {__NR_splice, "splice", FileOf(2), {}, -1, 0, true},
+            {__NR_write, "write", Kind::Write, FileOf(0)},
+            {__NR_pwrite64, "pwrite64", Kind::Write, FileOf(0)},
+            {__NR_writev, "writev", Kind::Write, FileOf(0)},
+            {__NR_pwritev, "pwritev", Kind::Write, FileOf(0)},
+            {__NR_pwritev2, "pwritev2", Kind::Write, FileOf(0)},
+            {__NR_copy_file_range, "copy_file_range", Kind::Write, FileOf(2)},
+            {__NR_sendfile, "sendfile", Kind::Write, FileOf(0)},
+            {__NR_splice, "splice", Kind::Write, FileOf(2)},
             // Syncing.
-            {__NR_fsync, "fsync", FileOf(0)},
-            {__NR_fdatasync, "fdatasync", FileOf(0)},
-            {__NR_sync_file_range, "sync_file_range", FileOf(0)},
-            {__NR_syncfs, "syncfs", FileOf(0)},
-            {__NR_sync, "sync"},
+            {__NR_fsync, "fsync", Kind::Sync, FileOf(0)},
+            {__NR_fdatasync, "fdatasync", Kind::Sync, FileOf(0)},
+            {__NR_sync_file_range, "sync_file_range", Kind::Sync, FileOf(0)},
+            {__NR_syncfs, "syncfs", Kind::Sync, FileOf(0)},
+            {__NR_sync, "sync", Kind::Sync},
             // A file's size.
-            {__NR_truncate, "truncate", PathIn(0)},
-            {__NR_ftruncate, "ftruncate", FileOf(0)},
-            {__NR_fallocate, "fallocate", FileOf(0)},
+            {__NR_truncate, "truncate", Kind::Size, PathIn(0)},
+            {__NR_ftruncate, "ftruncate", Kind::Size, FileOf(0)},
+            {__NR_fallocate, "fallocate", Kind::Size, FileOf(0)},
             // Names: renaming, linking, removing.
-            {__NR_renameat2, "renameat2", PathIn(1, 0), PathIn(3, 2)},
-            {__NR_linkat, "linkat", PathIn(1, 0), PathIn(3, 2)},
-            {__NR_symlinkat, "symlinkat", TextIn(0), PathIn(2, 1)},
-            {__NR_unlinkat, "unlinkat", PathIn(1, 0)},
+            {__NR_renameat2, "renameat2", Kind::Name, PathIn(1, 0), PathIn(3, 2)},
+            {__NR_linkat, "linkat", Kind::Name, PathIn(1, 0), PathIn(3, 2)},
+            {__NR_symlinkat, "symlinkat", Kind::Name, TextIn(0), PathIn(2, 1)},
+            {__NR_unlinkat, "unlinkat", Kind::Name, PathIn(1, 0)},
             // Mode, owner, times and extended attributes.
-            {__NR_fchmod, "fchmod", FileOf(0)},
-            {__NR_fchmodat, "fchmodat", PathIn(1, 0)},
-            {__NR_fchmodat2, "fchmodat2", PathIn(1, 0)},
-            {__NR_fchown, "fchown", FileOf(0)},
-            {__NR_fchownat, "fchownat", PathIn(1, 0)},
-            {__NR_utimensat, "utimensat", PathIn(1, 0)},
-            {__NR_setxattr, "setxattr", PathIn(0)},
-            {__NR_lsetxattr, "lsetxattr", PathIn(0)},
-            {__NR_fsetxattr, "fsetxattr", FileOf(0)},
-            {__NR_setxattrat, "setxattrat", PathIn(1, 0)},
-            {__NR_removexattr, "removexattr", PathIn(0)},
-            {__NR_lremovexattr, "lremovexattr", PathIn(0)},
-            {__NR_fremovexattr, "fremovexattr", FileOf(0)},
-            {__NR_removexattrat, "removexattrat", PathIn(1, 0)},
+            {__NR_fchmod, "fchmod", Kind::Attribute, FileOf(0)},
+            {__NR_fchmodat, "fchmodat", Kind::Attribute, PathIn(1, 0)},
+            {__NR_fchmodat2, "fchmodat2", Kind::Attribute, PathIn(1, 0)},
+            {__NR_fchown, "fchown", Kind::Attribute, FileOf(0)},
+            {__NR_fchownat, "fchownat", Kind::Attribute, PathIn(1, 0)},
+            {__NR_utimensat, "utimensat", Kind::Attribute, PathIn(1, 0)},
+            {__NR_setxattr, "setxattr", Kind::Attribute, PathIn(0)},
+            {__NR_lsetxattr, "lsetxattr", Kind::Attribute, PathIn(0)},
+            {__NR_fsetxattr, "fsetxattr", Kind::Attribute, FileOf(0)},
+            {__NR_setxattrat, "setxattrat", Kind::Attribute, PathIn(1, 0)},
+            {__NR_removexattr, "removexattr", Kind::Attribute, PathIn(0)},
+            {__NR_lremovexattr, "lremovexattr", Kind::Attribute, PathIn(0)},
+            {__NR_fremovexattr, "fremovexattr", Kind::Attribute, FileOf(0)},
+            {__NR_removexattrat, "removexattrat", Kind::Attribute, PathIn(1, 0)},
         };
 #ifdef __NR_creat
         // The older calls of some architectures, which name their files by path alone.
         all.insert(all.end(), {
-                                  {__NR_open, "open", PathIn(0), {}, 1, Making},
-                                  {__NR_creat, "creat", PathIn(0)},
-                                  {__NR_mkdir, "mkdir", PathIn(0)},
-                                  {__NR_mknod, "mknod", PathIn(0)},
-                                  {__NR_rename, "rename", PathIn(0), PathIn(1)},
-                                  {__NR_link, "link", PathIn(0), PathIn(1)},
-                                  {__NR_symlink, "symlink", TextIn(0), PathIn(1)},
-                                  {__NR_unlink, "unlink", PathIn(0)},
-                                  {__NR_rmdir, "rmdir", PathIn(0)},
-                                  {__NR_chmod, "chmod", PathIn(0)},
-                                  {__NR_chown, "chown", PathIn(0)},
-                                  {__NR_lchown, "lchown", PathIn(0)},
-                                  {__NR_utime, "utime", PathIn(0)},
-                                  {__NR_utimes, "utimes", PathIn(0)},
-                                  {__NR_futimesat, "futimesat", PathIn(1, 0)},
+                                  {__NR_open, "open", Kind::Open, PathIn(0), {}, 1, Making},
+                                  {__NR_creat, "creat", Kind::Open, PathIn(0)},
+                                  {__NR_mkdir, "mkdir", Kind::Name, PathIn(0)},
+                                  {__NR_mknod, "mknod", Kind::Name, PathIn(0)},
+                                  {__NR_rename, "rename", Kind::Name, PathIn(0), PathIn(1)},
+                                  {__NR_link, "link", Kind::Name, PathIn(0), PathIn(1)},
+                                  {__NR_symlink, "symlink", Kind::Name, TextIn(0), PathIn(1)},
+                                  {__NR_unlink, "unlink", Kind::Name, PathIn(0)},
+                                  {__NR_rmdir, "rmdir", Kind::Name, PathIn(0)},
+                                  {__NR_chmod, "chmod", Kind::Attribute, PathIn(0)},
+                                  {__NR_chown, "chown", Kind::Attribute, PathIn(0)},
+                                  {__NR_lchown, "lchown", Kind::Attribute, PathIn(0)},
+                                  {__NR_utime, "utime", Kind::Attribute, PathIn(0)},
+                                  {__NR_utimes, "utimes", Kind::Attribute, PathIn(0)},
+                                  {__NR_futimesat, "futimesat", Kind::Attribute, PathIn(1, 0)},
                               });
 #endif
 #ifdef __NR_renameat
-        all.push_back({__NR_renameat, "renameat", PathIn(1, 0), PathIn(3, 2)});
+        all.push_back({__NR_renameat, "renameat", Kind::Name, PathIn(1, 0), PathIn(3, 2)});
 #endif
         return all;
     }();
@@ -169,10 +180,11 @@ std::string Filter(const StepOptions& options, int& listener) {
     filter.Fail(__NR_openat2, ENOSYS);
     filter.Fail(__NR_io_uring_setup, ENOSYS);
     for (const Change& change : Changes()) {
-        if (change.writes) {
+        if (change.kind == Kind::Read && !options.opensAndReads) continue;
+        if (change.kind == Kind::Write || change.kind == Kind::Read) {
             // Standard input, output and error are never the files under test.
             filter.AnswerFrom(change.number, change.first.argument, 3, SECCOMP_RET_USER_NOTIF);
-        } else if (change.flags >= 0) {
+        } else if (change.flags >= 0 && !options.opensAndReads) {
             filter.AnswerWhenAny(change.number, change.flags, change.bits, SECCOMP_RET_USER_NOTIF);
         } else {
             filter.Answer(change.number, SECCOMP_RET_USER_NOTIF);
@@ -286,7 +298,8 @@ std::string ReadText(pid_t process, std::uint64_t address) {
     return text;
 }
 
-/// Hears of the calls that would change a file system, and lets each go on but the one it stops at.
+/// Hears of the calls that would change a file system, and lets each go on but the one it stops at, and
+/// those that it fails.
 class Supervisor {
 public:
     Supervisor(pid_t child, int listener, const StepOptions& options, SteppedRun& run)
@@ -305,22 +318,40 @@ public:
         }
     }
 
-    /// Hears of a call and lets it go on; false for the step to stop at, which is left waiting.
+    /// Hears of a call and lets it go on, or fails it; false for the step to stop at, which is left waiting.
     bool Hear() {
         std::ranges::fill(request, 0);
         auto* call = reinterpret_cast<seccomp_notif*>(request.data());
         if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, call) != 0) return true;  // Its caller has gone.
         const auto change = std::ranges::find(Changes(), static_cast<long>(call->data.nr), &Change::number);
-        std::optional<Step> step = change == Changes().end() ? std::nullopt : Describe(*change, *call);
+        bool inside = false;
+        std::optional<Step> step =
+            change == Changes().end() ? std::nullopt : Describe(*change, *call, inside);
+        int error = 0;
         // What was read of the caller's memory is its own only while the call still waits.
         if (step && ioctl(listener, SECCOMP_IOCTL_NOTIF_ID_VALID, &call->id) == 0) {
+            const std::size_t number = run.steps.size();
+            if (options.stopAt && number == *options.stopAt) {
+                run.steps.push_back(std::move(*step));
+                return false;
+            }
+            if (options.failure && number == options.failure->at) {
+                error = options.failure->error;
+                if (options.failure->persistent) failing = {step->kind, inside};
+            } else if (failing && failing->first == step->kind && failing->second == inside) {
+                error = options.failure->error;
+            }
+            step->failedWith = error;
             run.steps.push_back(std::move(*step));
-            if (options.stopAt && run.steps.size() == *options.stopAt + 1) return false;
         }
         std::ranges::fill(response, 0);
         auto* answer = reinterpret_cast<seccomp_notif_resp*>(response.data());
         answer->id = call->id;
-        answer->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        if (error) {
+            answer->error = -error;
+        } else {
+            answer->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        }
         ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, answer);  // Its caller may have gone meanwhile.
         return true;
     }
@@ -356,13 +387,24 @@ private:
         return file;
     }
 
-    /// Nothing for a write to what is not a regular file.
-    std::optional<Step> Describe(const Change& change, const seccomp_notif& call) const {
+    /// Nothing for a call that is no step: a write to what is not a regular file, or a read or an open that
+    /// changes nothing of a file outside the folder. `inside` tells whether it names a file of the folder.
+    std::optional<Step> Describe(const Change& change, const seccomp_notif& call, bool& inside) const {
         const auto& arguments = call.data.args;
-        if (change.writes && !Opened(call.pid, static_cast<int>(arguments[change.first.argument])).regular)
+        const bool making = change.flags >= 0 && (arguments[change.flags] & change.bits);
+        const bool looking =
+            change.kind == Kind::Read || (change.kind == Kind::Open && change.flags >= 0 && !making);
+        if (change.kind == Kind::Write &&
+            !Opened(call.pid, static_cast<int>(arguments[change.first.argument])).regular)
             return std::nullopt;
-        Step step{change.name + Asked(change, arguments), Named(change.first, call)};
-        if (change.second.kind != Operand::None) step.what += " -> " + Named(change.second, call);
+        const std::string first = Named(change.first, call);
+        const std::string second =
+            change.second.kind == Operand::None ? std::string() : Named(change.second, call);
+        inside = (change.first.kind != Operand::Text && Inside(first)) ||
+                 (change.second.kind != Operand::None && Inside(second));
+        if (looking && !inside) return std::nullopt;
+        Step step{change.name + Asked(change, arguments), Shown(first), change.kind};
+        if (change.second.kind != Operand::None) step.what += " -> " + Shown(second);
         return step;
     }
 
@@ -385,20 +427,28 @@ private:
         return asked.empty() ? asked : asked + ")";
     }
 
+    /// The path that the operand names, in full where the call gives it relative to a folder's descriptor.
     std::string Named(const Operand& operand, const seccomp_notif& call) const {
         const std::uint64_t argument = call.data.args[operand.argument];
         const int folder = operand.folder >= 0 ? static_cast<int>(call.data.args[operand.folder]) : AT_FDCWD;
         switch (operand.kind) {
             case Operand::None: return {};
             case Operand::Text: return ReadText(call.pid, argument);
-            case Operand::Descriptor: return Shown(Opened(call.pid, static_cast<int>(argument)).path);
+            case Operand::Descriptor: return Opened(call.pid, static_cast<int>(argument)).path;
             case Operand::Path: break;
         }
         std::string path = argument ? ReadText(call.pid, argument) : std::string();
-        if (folder == AT_FDCWD) return Shown(path);
+        if (folder == AT_FDCWD) return path;
         // No path, or an empty one, names the folder's descriptor itself.
-        if (path.empty()) return Shown(Opened(call.pid, folder).path);
-        return Shown(path.front() == '/' ? path : Opened(call.pid, folder).path + "/" + path);
+        if (path.empty()) return Opened(call.pid, folder).path;
+        return path.front() == '/' ? path : Opened(call.pid, folder).path + "/" + path;
+    }
+
+    /// Whether the path is the folder's or one under it.
+    bool Inside(const std::string& path) const {
+        return std::ranges::any_of(shownFrom, [&](const std::string& folder) {
+            return path == folder || path.starts_with(folder + "/");
+        });
     }
 
     std::string Shown(const std::string& path) const {
@@ -415,6 +465,8 @@ private:
     SteppedRun& run;
     std::vector<std::uint64_t> request, response;
     std::vector<std::string> shownFrom;
+    /// After a persistent failure: the kind of call that fails, and whether inside the folder.
+    std::optional<std::pair<Kind, bool>> failing;
 };
 
 /// Hears of the child's calls and reads what it sends until it has ended or the time is up; true when the
@@ -520,7 +572,10 @@ SteppedRun RunInSteps(const std::function<std::string()>& function, const StepOp
 std::string Listing(const std::vector<Step>& steps) {
     std::string listing;
     for (std::size_t step = 0; step < steps.size(); ++step)
-        listing += fmt::format("{:5}  {}\n", step, steps[step].Described());
+        listing += fmt::format("{:5}  {}{}\n", step, steps[step].Described(),
+                               steps[step].failedWith ? fmt::format("  (failed with {})",
+                                                                    strerrorname_np(steps[step].failedWith))
+                                                      : "");
     return listing;
 }
 

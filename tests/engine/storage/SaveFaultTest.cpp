@@ -1,0 +1,208 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveScenarios.h"
+#include "support/engine/FileSystemSteps.h"
+
+// A game that starts on a save, in trouble or sound, and saves meets a failed call in place of each of its
+// changes to the file system, and of each open and read of the save's files, in turn: once (a moment's
+// error), from then on for every call of its kind (a disk that has begun to fail), and at each open for want
+// of descriptors. The game goes on. Each time, its start and the next two must find the newest progress that
+// was on disk, or the copy where the save is damaged: never an older copy over a save that could be read, nor
+// a new game over a good copy. Every byte that could not be read is kept, a save that said it held did, and a
+// start that refuses to begin leaves the folder as it was.
+namespace Engine {
+namespace {
+
+using Testing::Step;
+using Testing::SteppedRun;
+namespace fs = std::filesystem;
+
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> scenarios = [] {
+        std::vector<Scenario> all = SavesInTrouble();
+        all.push_back({"GoodSaveBesideItsCopy",
+                       [](const std::string& folder) {
+                           std::ofstream(folder + "/preferences.db.last-good", std::ios::binary) << SaveOf(5);
+                           std::ofstream(folder + "/preferences.db", std::ios::binary) << SaveOf(7);
+                       },
+                       7,
+                       8,
+                       {},
+                       5,
+                       true});
+        // With no copy to fall back on, a start that took it for unreadable would begin a new game.
+        all.push_back({"GoodSaveWithAKilledGamesLog",
+                       [](const std::string& folder) {
+                           Preferences(folder).SetInt("level", 5);
+                           KillAfterSaving(folder, 7);
+                           fs::remove(folder + "/preferences.db.last-good");
+                       },
+                       7,
+                       8,
+                       {},
+                       std::nullopt,
+                       true});
+        return all;
+    }();
+    return scenarios;
+}
+
+/// How the call of a step fails.
+struct Pass {
+    const char* name;
+    int error;
+    bool persistent;
+    bool opensOnly;  ///< Only at the steps that open a file.
+};
+
+const Pass passes[] = {
+    {"EIO once", EIO, false, false},
+    {"EIO from then on", EIO, true, false},
+    {"EMFILE once", EMFILE, false, true},
+    {"EMFILE from then on", EMFILE, true, true},
+};
+
+/// The folder's contents that a start that refuses to begin must leave as they were. It may leave what holds
+/// nothing of the player's: the lock file, an empty log, and the log's index, which SQLite builds afresh from
+/// the log.
+std::map<std::string, std::string> Kept(std::map<std::string, std::string> contents) {
+    contents.erase("preferences.lock");
+    contents.erase("preferences.db-shm");
+    if (const auto log = contents.find("preferences.db-wal"); log != contents.end() && log->second.empty())
+        contents.erase(log);
+    return contents;
+}
+
+std::string Differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after) {
+    std::vector<std::string> differences;
+    for (const auto& [name, bytes] : before) {
+        const auto now = after.find(name);
+        if (now == after.end()) {
+            differences.push_back(name + " has gone");
+        } else if (now->second != bytes) {
+            differences.push_back(fmt::format("{} holds other bytes ({} before, {} now)", name, bytes.size(),
+                                              now->second.size()));
+        }
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name)) differences.push_back(name + " has come");
+    }
+    return fmt::to_string(fmt::join(differences, ", "));
+}
+
+class SaveFault : public SaveGameTest {
+protected:
+    /// The game, with the call of that step failing as the pass says.
+    SteppedRun Play(std::optional<Testing::StepFailure> failure = std::nullopt) const {
+        Testing::StepOptions options = Options();
+        options.failure = failure;
+        options.opensAndReads = true;
+        return SaveGameTest::Play(options);
+    }
+
+    /// What is wrong with how the game went, and with the folder that it left as two starts after it see it.
+    std::vector<std::string> Problems(const Played& played) const {
+        std::vector<std::string> problems;
+        if (played.refusal) {
+            if (const std::string changed =
+                    Differences(Kept(Contents(original.Path())), Kept(Contents(folder.Path())));
+                !changed.empty())
+                problems.push_back(fmt::format("its start refused to begin ({}), but changed the folder: {}",
+                                               *played.refusal, changed));
+        } else if (played.found != scenario.before) {
+            problems.push_back("its start found " + Found(played.found));
+        }
+        Level first;
+        std::vector<bool> lost;
+        for (const char* start : {"the next start", "the start after"}) {
+            const SteppedRun look = Look();
+            if (!look.returned) {
+                problems.push_back(
+                    fmt::format("{} {}{}", start, look.text, look.output.empty() ? "" : ": " + look.output));
+                break;
+            }
+            const Level level = look.text.empty() ? Level() : std::stoi(look.text);
+            if (start == std::string("the next start")) {
+                first = level;
+                if (played.saved && level != scenario.saved) {
+                    problems.push_back(
+                        fmt::format("its save said that it held, but {} found {}", start, Found(level)));
+                } else if (level != scenario.before && level != scenario.saved) {
+                    problems.push_back(fmt::format("{} found {}", start, Found(level)));
+                }
+            } else if (level != first) {
+                problems.push_back(fmt::format("{} found {}, not {}", start, Shown(level), Shown(first)));
+            }
+            for (const std::string& bytes : Lost(lost))
+                problems.push_back(fmt::format("after {}, {} are in no file", start, bytes));
+        }
+        return problems;
+    }
+};
+
+TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNeverTellsAFailureAsSuccess) {
+    const SteppedRun whole = Play();
+    ASSERT_TRUE(whole.returned) << "The game " << whole.text << "\n" << whole.output;
+    const Played played = Result(whole);
+    ASSERT_TRUE(played.saved && played.found == scenario.before) << "The game " << whole.text << "\n"
+                                                                 << whole.output;
+    RecordProperty("steps", static_cast<int>(whole.steps.size()));
+    int runs = 0, failed = 0;
+    for (std::size_t at = 0; at < whole.steps.size(); ++at) {
+        const Step& step = whole.steps[at];
+        for (const Pass& pass : passes) {
+            if (pass.opensOnly && step.kind != Step::Kind::Open) continue;
+            ++runs;
+            const SteppedRun run = Play(Testing::StepFailure{at, pass.error, pass.persistent});
+            std::vector<std::string> problems;
+            if (!run.returned) {
+                problems.push_back("the game " + run.text);
+            } else if (run.steps.size() <= at || run.steps[at].failedWith != pass.error ||
+                       !std::ranges::equal(std::span(run.steps).first(at + 1),
+                                           std::span(whole.steps).first(at + 1), {}, &Step::Described,
+                                           &Step::Described)) {
+                // Else the failures would not go through the whole run's steps in turn.
+                problems.push_back("the steps up to it were not the whole run's:\n" +
+                                   Testing::Listing(run.steps));
+            } else {
+                problems = Problems(Result(run));
+            }
+            if (problems.empty()) continue;
+            ++failed;
+            ADD_FAILURE() << fmt::format("{} at step {}, {}: ", pass.name, at, step.Described())
+                          << fmt::to_string(fmt::join(problems, "; "))
+                          << (run.output.empty() ? "" : "\nThe game said: " + run.output);
+        }
+    }
+    RecordProperty("runs", runs);
+    if (failed) {
+        ADD_FAILURE() << failed << " of the " << runs
+                      << " failed calls went wrong. The steps of a whole run:\n"
+                      << Testing::Listing(whole.steps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveFault,
+                         testing::Combine(testing::ValuesIn(Scenarios()), testing::ValuesIn(SaveStorages())),
+                         [](const testing::TestParamInfo<SaveFault::ParamType>& info) {
+                             return fmt::format("{}_On{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param).name);
+                         });
+
+}  // namespace
+}  // namespace Engine
