@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -95,10 +96,16 @@ PreferenceValue Database::Ask(const char* sql) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     const int code = result & 0xff;
     int systemError = sqlite3_system_errno(connection.get());
-    if (!systemError && code == SQLITE_IOERR && connection) systemError = LastFileError(connection.get());
+    if (!systemError && (code == SQLITE_IOERR || code == SQLITE_CORRUPT) && connection)
+        systemError = LastFileError(connection.get());
+    // SQLite takes a read that the system failed so for damage, though it says nothing of what the file
+    // holds.
+    const bool failedRead =
+        code == SQLITE_CORRUPT && (systemError == EIO || systemError == ENXIO || systemError == ERANGE);
+    const bool damaged =
+        (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) && !failedRead;
     // A result that SQLite did not give itself has no message of its own on the connection.
     const char* message = sqlite3_errcode(connection.get()) == result ? sqlite3_errmsg(connection.get())
                                                                       : sqlite3_errstr(result);

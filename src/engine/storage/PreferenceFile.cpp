@@ -345,13 +345,16 @@ void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
             // No game writes the save without holding the folder, where the file system keeps locks.
             folder.Lock();
             folder.CheckMayWrite();
-            // Only the save stands in the way of writing; an unreadable copy is kept from the new copies.
+            // The save stands in the way of writing, and so does the copy of a save that has gone: beside a new
+            // save that has yet to hold a commit, it would be taken for the copy of an unreadable one. An
+            // unreadable copy is only kept from the new copies.
             if (const std::error_code error = SetAside(path)) {
                 throw std::system_error(
                     error, saveAside ? fmt::format("cannot move the {} {} aside", *saveAside, path)
                                      : fmt::format("cannot put an empty file in the place of {}", path));
             }
-            SetAside(copyPath);
+            if (const std::error_code error = SetAside(copyPath); error && copyAside == "orphaned")
+                throw std::system_error(error, fmt::format("cannot move the orphaned {} aside", copyPath));
             folder.MendWorkingFiles(path);
             database = std::make_unique<Database>(path, Database::Access::Write);
         }
