@@ -345,8 +345,8 @@ void PreferenceFile::Write(const PreferenceChanges& changes, bool sync) {
             // No game writes the save without holding the folder, where the file system keeps locks.
             folder.Lock();
             folder.CheckMayWrite();
-            // The save stands in the way of writing, and so does the copy of a save that has gone: beside a new
-            // save that has yet to hold a commit, it would be taken for the copy of an unreadable one. An
+            // The save stands in the way of writing, and so does the copy of a save that has gone: beside a
+            // new save that has yet to hold a commit, it would be taken for the copy of an unreadable one. An
             // unreadable copy is only kept from the new copies.
             if (const std::error_code error = SetAside(path)) {
                 throw std::system_error(

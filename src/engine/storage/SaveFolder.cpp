@@ -44,6 +44,11 @@ bool IsRegularFile(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsEmptyFile(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
 /// Copies what a regular file holds to a new file of that mode, and syncs it. It fails, saying why in
 /// `error`, rather than follow a link or write over a file, and then leaves no copy.
 bool CopyBytes(const std::string& from, const std::string& to, mode_t mode, std::error_code& error) {
@@ -266,7 +271,7 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     // The file's name is never without a file: an empty one is made under the new name and the two change
     // places in one step; or else the file gets its new name beside the old as a link, before an empty one
     // replaces it.
-    if (!makeEmpty(aside)) return undo();
+    if (!IsEmptyFile(aside) && !makeEmpty(aside)) return undo();
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
     unlink(aside.c_str());
     if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
@@ -330,10 +335,13 @@ std::string SaveFolder::AsideName(const std::string& file, std::string_view why,
 
 bool SaveFolder::InUse(const std::string& file, const std::string& aside) {
     // A name is free when nothing would be written over; a file whose working files went there before it was
-    // stopped joins them again.
-    if (Exists(aside) || Exists(aside + ".empty")) return true;
+    // stopped, or could not be put back, joins them again, over the empty file that it may have made for the
+    // move.
+    const auto movedThere = [&](const char* suffix) { return Exists(aside + suffix); };
+    if (Exists(aside + ".empty")) return true;
+    if (Exists(aside) && !(IsEmptyFile(aside) && std::ranges::any_of(WorkingFiles, movedThere))) return true;
     return std::ranges::any_of(
-        WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && Exists(aside + suffix); });
+        WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && movedThere(suffix); });
 }
 
 std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) const {

@@ -1258,5 +1258,67 @@ TEST(SaveFolder, AStartWithTooFewDescriptorsToReadTheSaveChangesNothingAndSaysWh
     EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 9);
 }
 
+TEST(SaveFolder, AMoveAsideThatFailsAtAnyStepNeverLeavesTheSaveWithoutItsLog) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const TemporaryFolder original, folder;
+    Preferences(original.Path()).SetInt("level", 5);
+    fs::rename(original / "preferences.db", original / "preferences.db.last-good");
+    const std::string garbage(3000, '\x9c'), log = "what the log held";
+    original.Write("preferences.db", garbage);
+    original.Write("preferences.db-wal", log);
+    original.Write("preferences.db-shm", "what the index held");
+    // Wherever the unreadable file is, its log is beside it. SQLite makes the index afresh from the log.
+    const auto logBesideItsFile = [&] {
+        const auto kept = Contents(folder.Path());
+        const auto file =
+            std::ranges::find_if(kept, [&](const auto& entry) { return entry.second == garbage; });
+        if (file == kept.end())
+            return testing::AssertionFailure() << "The unreadable file is lost:" << Names(folder.Path());
+        const auto beside = kept.find(file->first + "-wal");
+        if (beside != kept.end() && beside->second == log) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << file->first << " is parted from its log:" << Names(folder.Path());
+    };
+    for (const auto& [noExchangeNorLink, noExchange] :
+         {std::pair(false, false), {false, true}, {true, false}}) {
+        const auto start = [&](std::optional<Testing::StepFailure> failure) {
+            return Testing::RunInSteps(
+                [&] { return std::to_string(Preferences(folder.Path(), Brisk).GetInt("level")); },
+                {.noExchangeNorLink = noExchangeNorLink,
+                 .noExchange = noExchange,
+                 .folder = folder.Path(),
+                 .failure = failure});
+        };
+        const auto layOut = [&] {
+            for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+            for (const auto& entry : fs::directory_iterator(original.Path()))
+                fs::copy_file(entry.path(), folder / entry.path().filename().string());
+        };
+        layOut();
+        const Testing::SteppedRun whole = start(std::nullopt);
+        ASSERT_EQ(whole.text, "5") << whole.output;
+        for (std::size_t step = 0; step < whole.steps.size(); ++step) {
+            for (const bool persistent : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}: EIO {} step {}, {}",
+                                         noExchangeNorLink ? "without exchange or link"
+                                         : noExchange      ? "without exchange"
+                                                           : "on the temporary folder's disk",
+                                         persistent ? "from" : "once at", step,
+                                         whole.steps[step].Described()));
+                layOut();
+                const Testing::SteppedRun run =
+                    start(Testing::StepFailure{.at = step, .error = EIO, .persistent = persistent});
+                EXPECT_EQ(run.text, "5") << run.output;
+                // A failure that passes is mended by the game itself; one that lasts, by the next start.
+                if (!persistent) {
+                    EXPECT_TRUE(logBesideItsFile());
+                }
+                EXPECT_EQ(start(std::nullopt).text, "5");
+                EXPECT_TRUE(logBesideItsFile());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
