@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <linux/magic.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/mount.h>
@@ -11,13 +12,16 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/object/Errors.h"
@@ -211,43 +215,101 @@ struct Reaping {
     Reaping& operator=(const Reaping&) = delete;
 };
 
-TEST_F(Mounts, AnExfatDisksDaemonEndsWithTheProcessThatMadeIt) {
-    const Reaping reaping;
-    int why[2];
-    ASSERT_EQ(pipe(why), 0);
-    const pid_t maker = fork();
-    if (maker == 0) {
-        const std::optional<Mount> disk = Mount::Exfat(folder.Path(), 1 << 20);
-        // Stopped with the disk there, to be killed; or gone at once, saying why there is none.
-        if (disk) raise(SIGSTOP);
-        _exit(write(why[1], WhyNoMount().data(), WhyNoMount().size()) < 0);
+/// The loop device that the process holds open, or 0.
+dev_t LoopDeviceOf(pid_t process) {
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fmt::format("/proc/{}/fd", process), error)) {
+        struct stat status {};
+        if (stat(entry.path().c_str(), &status) == 0 && S_ISBLK(status.st_mode)) return status.st_rdev;
     }
-    close(why[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(maker, &status, WUNTRACED), maker);
-    if (!WIFSTOPPED(status)) {
-        std::string said(4096, 0);
-        said.resize(std::max<ssize_t>(read(why[0], said.data(), said.size()), 0));
-        close(why[0]);
-        GTEST_SKIP() << "No exFAT disk: " << said;
-    }
-    close(why[0]);
-    pid_t daemon = 0;
-    std::ifstream(fmt::format("/proc/{0}/task/{0}/children", maker)) >> daemon;
-    ASSERT_GT(daemon, 0);
-    kill(maker, SIGKILL);
-    EXPECT_EQ(waitpid(maker, nullptr, 0), maker);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    pid_t ended = 0;
-    while ((ended = waitpid(daemon, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    return 0;
+}
+
+/// The file that a loop device serves, or nothing once it serves none.
+std::string BackingFile(dev_t device) {
+    std::string file;
+    std::getline(
+        std::ifstream(fmt::format("/sys/dev/block/{}:{}/loop/backing_file", major(device), minor(device))),
+        file);
+    return file;
+}
+
+/// Ends the FUSE connection of the disk on the device, which a daemon that hangs would never do, so that a
+/// failed test leaves nothing behind.
+void Abort(dev_t device) {
+    const char* connections = "/sys/fs/fuse/connections";
+    mount("fusectl", connections, "fusectl", 0, nullptr);
+    // Named by the kernel's own number for the device.
+    std::ofstream(fmt::format("{}/{}/abort", connections, (major(device) << 20) | minor(device))) << 1;
+    umount(connections);
+}
+
+/// Whether it holds before the deadline, looked at every few milliseconds.
+bool Before(std::chrono::steady_clock::time_point deadline, const std::function<bool()>& holds) {
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ended, daemon);
-    if (ended != daemon) {
-        kill(daemon, SIGKILL);
-        waitpid(daemon, nullptr, 0);
     }
-    // The disk is left over the folder with nothing to serve it.
-    umount2(folder.Path().c_str(), MNT_DETACH);
+    return true;
+}
+
+TEST_F(Mounts, AnExfatDisksDaemonEndsWithTheProcessThatMadeIt) {
+    // In a mount namespace of its own, as a test's, the process's end is the namespace's, whose disk then
+    // waits for the daemon as it goes.
+    for (const bool ownNamespace : {false, true}) {
+        SCOPED_TRACE(ownNamespace ? "made in a mount namespace of its own" : "made in this process's");
+        const Reaping reaping;
+        int why[2];
+        ASSERT_EQ(pipe(why), 0);
+        const pid_t maker = fork();
+        if (maker == 0) {
+            if (ownNamespace && (unshare(CLONE_NEWNS) != 0 ||
+                                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)) {
+                const std::string refused = std::string("no mount namespace of its own: ") + strerror(errno);
+                _exit(write(why[1], refused.data(), refused.size()) < 0);
+            }
+            const std::optional<Mount> disk = Mount::Exfat(folder.Path(), 1 << 20);
+            // Stopped with the disk there, to be killed; or gone at once, saying why there is none.
+            if (disk) raise(SIGSTOP);
+            _exit(write(why[1], WhyNoMount().data(), WhyNoMount().size()) < 0);
+        }
+        close(why[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(maker, &status, WUNTRACED), maker);
+        if (!WIFSTOPPED(status)) {
+            std::string said(4096, 0);
+            said.resize(std::max<ssize_t>(read(why[0], said.data(), said.size()), 0));
+            close(why[0]);
+            GTEST_SKIP() << "No exFAT disk: " << said;
+        }
+        close(why[0]);
+        pid_t daemon = 0;
+        std::ifstream(fmt::format("/proc/{0}/task/{0}/children", maker)) >> daemon;
+        const dev_t device = daemon > 0 ? LoopDeviceOf(daemon) : 0;
+        const std::string image = BackingFile(device);
+        kill(maker, SIGKILL);
+        EXPECT_EQ(waitpid(maker, nullptr, 0), maker);
+        ASSERT_GT(daemon, 0);
+        ASSERT_FALSE(image.empty()) << "The daemon holds no loop device";
+        // Whatever the maker left comes to this process, and must end soon: the daemon too.
+        bool ended = false;
+        const auto reaped = [&] {
+            pid_t child = 0;
+            while ((child = waitpid(-1, nullptr, WNOHANG)) > 0) ended = ended || child == daemon;
+            return child < 0;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        EXPECT_TRUE(Before(deadline, [&] { return reaped() && ended; }))
+            << (ended ? "A process that the maker started is left" : "The daemon is left");
+        // In this namespace, the disk is left over the folder with nothing to serve it.
+        umount2(folder.Path().c_str(), MNT_DETACH);
+        // Another test may take the device once it is free.
+        EXPECT_TRUE(Before(deadline, [&] { return BackingFile(device) != image; }))
+            << "The loop device is left serving " << image;
+        if (!ended) Abort(device);
+        Before(std::chrono::steady_clock::now() + std::chrono::seconds(10), reaped);
+    }
 }
 
 }  // namespace

@@ -1063,6 +1063,48 @@ TEST(SaveFolder, AStoppedMoveThatCouldNotBeFinishedNeverRevivesACopyOverASaveDel
     GetCapturedStderr();
 }
 
+TEST(SaveFolder, ASavePutBackWhileAStoppedMoveWaitsForTheFolderIsNeverReplacedByTheEmptyFile) {
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        const TemporaryFolder folder, elsewhere;
+        LeaveAStoppedMove(folder, "preferences.db.unreadable-1");
+        {
+            Preferences backUp(elsewhere.Path());
+            backUp.SetInt("level", 9);
+            backUp.SetInt("trophies", 3);
+        }
+        fs::permissions(elsewhere.Path(), fs::perms(0755));  // For the player to copy from.
+        {
+            const AnotherUser player(folder.Path());
+            std::optional<Testing::Mount> mount = refusal.impose(folder.Path());
+            if (refusal.mounted && !mount) {
+                std::printf("No mount can be made here (%s), so that case is not run.\n",
+                            Testing::WhyNoMount().c_str());
+                continue;
+            }
+            CaptureStderr();
+            Preferences preferences(folder.Path(), Brisk);
+            EXPECT_EQ(preferences.GetInt("level"), 5);
+            // Before the game writes again, the player puts a save of their own back, and the folder may be
+            // written.
+            Lift(mount, folder.Path());
+            fs::copy_file(elsewhere / "preferences.db", folder / "preferences.db");
+            preferences.SetInt("level", 6);
+            EXPECT_TRUE(preferences.Save());
+        }
+        const std::string told = GetCapturedStderr();
+        EXPECT_THAT(told, testing::HasSubstr("nor put an empty file in its place yet"));
+        EXPECT_THAT(told, testing::HasSubstr(fmt::format(
+                              "A file has come to the place of {} meanwhile, and the game saves there.",
+                              folder / "preferences.db")));
+        EXPECT_FALSE(folder.Has("preferences.db.moving"));
+        Preferences again(folder.Path());
+        EXPECT_EQ(again.GetInt("trophies"), 3) << Names(folder.Path());
+        EXPECT_EQ(again.GetInt("level"), 6);
+        EXPECT_THAT(again.TakeNotices(), IsEmpty());
+    }
+}
+
 TEST(SaveFolder, AFileLeftBeforeTheSaveMovedRevivesNoCopyOverASaveDeletedAfter) {
     if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
     const TemporaryFolder folder;

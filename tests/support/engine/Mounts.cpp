@@ -257,6 +257,38 @@ void Stop(pid_t child) {
     }
 }
 
+/// Keeps the mount namespace until the daemon has ended, in a process of its own. The namespace's mounts go
+/// with its last process, and a disk served through FUSE waits for its daemon's answer as it goes; were the
+/// daemon that last process, as once the test that made it is killed, it would wait on itself for good and
+/// keep its loop device. So the keeper is reached by no kill that ends the test: not a kill of the test's
+/// group, nor one of the test and every child it has, as ctest's timeout does.
+void KeepNamespaceFor(pid_t daemon) {
+    // Taken while the daemon is this thread's child, so that the id is surely its own.
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, daemon, 0));
+    if (ended < 0) return;
+    sigset_t all;
+    sigfillset(&all);
+    const pid_t middle = fork();
+    if (middle == 0) {
+        // Orphaned at once, in a session of its own, and holding nothing of the test's but the namespace. It
+        // is there before the daemon can have mounted anything: a kill of this thread before then ends the
+        // daemon first.
+        if (setsid() < 0 || fork() != 0) _exit(0);
+        sigprocmask(SIG_SETMASK, &all, nullptr);
+        if (chdir("/") != 0 || dup2(ended, 0) < 0) _exit(0);
+        close_range(1, ~0u, 0);
+        pollfd waiting{0, POLLIN, 0};
+        while (poll(&waiting, 1, -1) < 0 && errno == EINTR) {
+        }
+        _exit(0);
+    }
+    close(ended);
+    if (middle > 0) {
+        while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
 /// Adds what the pipe holds now to what was said, of which only the end is kept.
 void Listen(int pipe, std::string& said) {
     char heard[4096];
@@ -370,6 +402,7 @@ std::pair<pid_t, std::string> Serve(const std::vector<std::string>& command, con
     const int error = errno;
     close(ends[1]);
     if (daemon < 0) return {0, Failed("starting " + command[0], error)};
+    KeepNamespaceFor(daemon);
     std::string why = AwaitMount(daemon, heard.fd, folder, below);
     if (why.empty()) return {daemon, {}};
     Stop(daemon);

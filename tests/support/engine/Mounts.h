@@ -43,7 +43,8 @@ public:
     /// once the disk is unmounted: the folder then shows what it held before. Throws an IoError if the copies
     /// cannot be made, as when they do not fit or the folder holds a link. It also gives nothing where
     /// /dev/fuse cannot be opened, as by an ordinary user, or mkfs.exfat or mount.exfat-fuse is missing.
-    /// Should the thread that made it end first, the kernel ends the daemon.
+    /// Should the thread that made it end first, the kernel ends the daemon. However the test ends, the disk
+    /// and its loop device go with the daemon.
     static std::optional<Mount> Exfat(const std::string& folder, std::size_t bytes);
 
     Mount(Mount&& other) noexcept
