@@ -271,9 +271,10 @@ void KeepNamespaceFor(pid_t daemon) {
     const pid_t middle = fork();
     if (middle == 0) {
         // Orphaned at once, in a session of its own, and holding nothing of the test's but the namespace. It
-        // is there before the daemon can have mounted anything: a kill of this thread before then ends the
-        // daemon first.
-        if (setsid() < 0 || fork() != 0) _exit(0);
+        // comes before the test waits for the disk to be mounted, so only a kill in the moment between the
+        // daemon's start and this can still leave the daemon alone in the namespace. Only calls that are safe
+        // after a fork in a process with threads.
+        if (setsid() < 0 || _Fork() != 0) _exit(0);
         sigprocmask(SIG_SETMASK, &all, nullptr);
         if (chdir("/") != 0 || dup2(ended, 0) < 0) _exit(0);
         close_range(1, ~0u, 0);
