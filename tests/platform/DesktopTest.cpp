@@ -1,17 +1,22 @@
+#include <fmt/core.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "engine/object/Clock.h"
+#include "engine/storage/SaveFolder.h"
 #include "platform/desktop/LocalFiles.h"
 #include "platform/notifications/GameNotificationsManager.h"
+#include "support/engine/FileSystemSteps.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Platform {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -130,6 +135,118 @@ TEST_F(DesktopTest, TheDeviceIdLastsAndEachUnreadableLedgerIsKept) {
                                 path + ".unreadable-3"));
 }
 
+TEST_F(DesktopTest,
+       WhatStandsInTheLedgersPlaceAndIsNoFileThePlayerMayReadIsMovedAsideAndTheStoreGoesOnSelling) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& aside)> kept;
+        const char* reason;
+    };
+    const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
+    const Case cases[] = {
+        {"a folder",
+         [](const std::string& path) {
+             Files::create_directory(path);
+             WriteLocalFile(path + "/inside", "kept");
+         },
+         [](const std::string& aside) { return ReadLocalFile(aside + "/inside") == "kept"; },
+         "Is a directory"},
+        {"a loop of links", [](const std::string& path) { Files::create_symlink("store.json", path); },
+         [](const std::string& aside) {
+             std::error_code none;
+             return Files::read_symlink(aside, none) == "store.json";
+         },
+         "Too many levels of symbolic links"},
+        {"a record that the player may not read",
+         [&](const std::string& path) {
+             WriteLocalFile(path, record);
+             Files::permissions(path, Files::perms::none);
+         },
+         [&](const std::string& aside) {
+             Files::permissions(aside, Files::perms::owner_read);
+             return ReadLocalFile(aside) == record;
+         },
+         "Permission denied"},
+    };
+    // Root may read any file, so it plays as nobody, who owns the folder and what it holds.
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const Testing::TemporaryFolder folder;
+        const std::string path = folder / "store.json";
+        bad.make(path);
+        if (root) {
+            for (const auto& entry : Files::recursive_directory_iterator(folder.Path()))
+                EXPECT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
+            EXPECT_EQ(chown(folder.Path().c_str(), nobody, nobody), 0);
+            if (seteuid(nobody) != 0) ADD_FAILURE() << "Cannot give up root";
+        }
+        CaptureStderr();
+        StoreLedger ledger(path);
+        const bool loaded = ledger.Load();
+        const bool charged = ledger.Charge("gems");
+        const std::string said = GetCapturedStderr();
+        if (root && seteuid(0) != 0) ADD_FAILURE() << "Cannot become root again";
+        EXPECT_TRUE(loaded);
+        EXPECT_TRUE(charged);
+        EXPECT_THAT(said,
+                    HasSubstr(fmt::format("Cannot read {} ({}). It was moved to {}.unreadable-1, and the "
+                                          "store begins a new record.",
+                                          path, bad.reason, path)));
+        EXPECT_TRUE(bad.kept(path + ".unreadable-1"));
+        EXPECT_THAT(ReadLocalFile(path).value_or(""), HasSubstr("gems"));
+    }
+}
+
+TEST_F(DesktopTest, ALedgerWhoseReadFailsIsReadAgainAfterAPauseAndLeftAsItIsWhileItFails) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const std::string folder = TemporaryFolder() + "/ledger", path = folder + "/store.json";
+    Files::create_directory(folder);
+    const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
+    // Whether it loads, whether it charges, and how many pauses the loading took.
+    const auto run = [&](std::optional<Testing::StepFailure> failure) {
+        WriteLocalFile(path, record);
+        return Testing::RunInSteps(
+            [&] {
+                StoreLedger ledger(path);
+                const auto began = std::chrono::steady_clock::now();
+                const bool loaded = ledger.Load();
+                const auto took = std::chrono::steady_clock::now() - began;
+                return fmt::format("{} {} {}", loaded, ledger.Charge("gems"),
+                                   took / Engine::SaveFolder::ReadPause);
+            },
+            {.folder = folder, .failure = failure, .opensAndReads = true});
+    };
+    const Testing::SteppedRun whole = run(std::nullopt);
+    EXPECT_EQ(whole.text, "true true 0") << whole.output;
+    const auto readOfTheLedger = [](const Testing::Step& step) {
+        return step.what == "store.json" && step.kind == Testing::Step::Kind::Read;
+    };
+    const auto read = std::ranges::find_if(whole.steps, readOfTheLedger);
+    ASSERT_NE(read, whole.steps.end()) << Testing::Listing(whole.steps);
+    const std::size_t at = read - whole.steps.begin();
+
+    const Testing::SteppedRun once = run(Testing::StepFailure{.at = at, .error = EIO});
+    EXPECT_EQ(once.text, "true true 1") << once.output << Testing::Listing(once.steps);
+    EXPECT_THAT(ReadLocalFile(path).value(), AllOf(HasSubstr("noads"), HasSubstr("-5\"")));
+
+    const Testing::SteppedRun persistent =
+        run(Testing::StepFailure{.at = at, .error = EIO, .persistent = true});
+    EXPECT_EQ(persistent.text, "false false 2") << persistent.output << Testing::Listing(persistent.steps);
+    EXPECT_EQ(std::ranges::count_if(persistent.steps, readOfTheLedger), Engine::SaveFolder::ReadAttempts);
+    EXPECT_THAT(persistent.output, HasSubstr("Cannot read " + path +
+                                             " (Input/output error). It is left as it is, and the store "
+                                             "charges nothing until it can be read."));
+    EXPECT_EQ(ReadLocalFile(path), record);
+    EXPECT_FALSE(Files::exists(path + ".unreadable-1"));
+    // Once the disk reads again, so does the ledger, with all that it held.
+    StoreLedger ledger(path);
+    EXPECT_TRUE(ledger.Load());
+    EXPECT_TRUE(ledger.Charged("noads"));
+}
+
 TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsChargedOverIt) {
     struct Case {
         const char* name;
@@ -143,7 +260,12 @@ TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsCh
     const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
     const auto put = [&](const std::string& path) { WriteLocalFile(path, record); };
     const Case cases[] = {
-        {"a folder in its place, whose read fails", "store.json",
+        // No name of its own fits beside a name of 243 bytes, though the draft of a new record would.
+        {"garbage that cannot be moved aside", std::string(243, 'l'),
+         [](const std::string& path) { WriteLocalFile(path, "garbage"); },
+         [](const std::string& path) { return ReadLocalFile(path) == "garbage"; }, put,
+         "(it is not the store's record), nor move it aside (File name too long)"},
+        {"a folder that cannot be moved aside", std::string(243, 'l'),
          [](const std::string& path) {
              Files::create_directory(path);
              WriteLocalFile(path + "/inside", "kept");
@@ -153,24 +275,10 @@ TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsCh
              Files::remove_all(path);
              put(path);
          },
-         "(Is a directory). It is left as it is"},
-        {"a record that the player may not read", "store.json",
-         [&](const std::string& path) {
-             put(path);
-             Files::permissions(path, Files::perms::none);
-         },
-         [&](const std::string& path) { return Files::file_size(path) == record.size(); },
-         [](const std::string& path) { Files::permissions(path, Files::perms::owner_read); },
-         "(Permission denied). It is left as it is"},
-        // No name of its own fits beside a name of 243 bytes, though the draft of a new record would.
-        {"garbage that cannot be moved aside", std::string(243, 'l'),
-         [](const std::string& path) { WriteLocalFile(path, "garbage"); },
-         [](const std::string& path) { return ReadLocalFile(path) == "garbage"; }, put,
-         "(it is not the store's record), nor move it aside (File name too long)"},
+         "(Is a directory), nor move it aside (File name too long)"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
-        if (bad.reason.starts_with("(Permission") && geteuid() == 0) continue;  // Root reads all.
         const std::string path = TemporaryFolder() + "/" + bad.name + "/" + bad.file;
         Files::create_directories(Files::path(path).parent_path());
         bad.make(path);

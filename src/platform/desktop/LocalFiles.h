@@ -17,8 +17,9 @@ std::optional<std::string> ReadLocalFile(const std::string& path, std::error_cod
 bool WriteLocalFile(const std::string& path, const std::string& text);
 
 /// Moves the file beside itself, to the first of "path.why-1", "path.why-2" and so on that no file has, and
-/// gives that name; over no file, even one that comes meanwhile. Empty when it could not be moved, with why
-/// in `error`.
+/// gives that name. Where the file system can refuse to rename over a file, it moves over none, even one that
+/// comes meanwhile; elsewhere it looks first, and a file that comes between the look and the move is
+/// replaced. Empty when it could not be moved, with why in `error`.
 std::string MoveLocalFileAside(const std::string& path, std::string_view why, std::error_code& error);
 
 }  // namespace Platform

@@ -165,24 +165,34 @@ TEST_F(IapManagerTest, AChargeThatCannotBeRecordedIsDeclined) {
     EXPECT_THAT(log, ElementsAre("PaymentDeclined"));
 }
 
-TEST_F(IapManagerTest, ALedgerThatCannotBeReadDeclinesEveryChargeUntilAPurchaseReadsIt) {
+TEST_F(IapManagerTest, ALedgerThatCannotBeReadDeclinesEveryChargeUnaskedAndRestoresNothingUntilItReads) {
     namespace fs = std::filesystem;
+    // The first byte of the process's memory, which is never mapped: each read of it fails with an I/O
+    // error, as a failing disk's do, which says nothing of the ledger.
+    const std::string failing = "/proc/self/mem";
+    std::error_code error;
+    Platform::ReadLocalFile(failing, error);
+    if (error != std::errc::io_error) GTEST_SKIP() << "Reads of " << failing << " do not fail here";
     Open();
     Buy(Gems, false);
-    // A folder in the ledger's place fails every read, and the ledger waits beside it.
+    // Reached through a link in the ledger's place, while the ledger waits beside it.
     const std::string path = GetRuntime().DataFolder() + "/store.json";
     fs::rename(path, path + ".waiting");
-    fs::create_directory(path);
+    fs::create_symlink(failing, path);
     Relaunch();
     EXPECT_THAT(shop->replayed, IsEmpty());
-    Buy(Gems);
-    EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined"));
-    EXPECT_TRUE(fs::is_empty(path));
+    Ask(Gems);
+    EXPECT_FALSE(Store().OpenCard());
+    // The manager answers a restore itself, as this store tells what is owned at each start: asked directly.
+    Store().RestoreTransactions([&](bool success) { log.push_back(success ? "restored" : "failed"); });
+    RunFrames(3);
+    EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined", "failed"));
+    EXPECT_EQ(fs::read_symlink(path), failing);
 
     fs::remove(path);
     fs::rename(path + ".waiting", path);
     Ask(Gems);
-    EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined", "ExistingPurchasePending"));
+    EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined", "failed", "ExistingPurchasePending"));
     ASSERT_EQ(shop->replayed.size(), 1u);
     EXPECT_EQ(shop->replayed[0]->Iap(), Gems);
 }

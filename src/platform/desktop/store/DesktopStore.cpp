@@ -48,6 +48,9 @@ void DesktopStore::InitiatePurchase(const std::string& id) {
             Fail(id, PurchaseFailureReason::ExistingPurchasePending);
         } else if (product->HasReceipt()) {
             Fail(id, PurchaseFailureReason::DuplicateTransaction);
+        } else if (!ledger.Loaded()) {
+            // Its charge would be declined, so the player is not asked to accept it.
+            Fail(id, PurchaseFailureReason::PaymentDeclined);
         } else {
             Ask(id);
         }
@@ -65,7 +68,9 @@ void DesktopStore::ConfirmPendingPurchase(const std::string& id) {
 }
 
 void DesktopStore::RestoreTransactions(std::function<void(bool success)> onComplete) {
-    const bool success = !replies.failing;
+    if (!ledger.Loaded()) ReadLedger();
+    // Until the ledger is read, what it would restore is unknown.
+    const bool success = !replies.failing && ledger.Loaded();
     for (const Product& product : products) {
         if (success && product.HasReceipt()) Reply([this, id = product.definition.id] { Deliver(id); });
     }

@@ -4,16 +4,16 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/object/Clock.h"
 #include "engine/object/Runtime.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 #include "platform/desktop/LocalFiles.h"
 
 namespace Platform {
 namespace {
-
-constexpr int ReadAttempts = 3;
 
 std::string ConfirmationKey(const std::string& productId) {
     return "DesktopStore_Confirmed_" + productId;
@@ -24,40 +24,44 @@ std::string ConfirmationKey(const std::string& productId) {
 bool StoreLedger::Load() {
     std::error_code error;
     std::optional<std::string> text;
-    // A read that fails says nothing of what the file holds, and the next may not fail.
-    for (int attempt = 0; attempt < ReadAttempts && !text; ++attempt) {
-        text = ReadLocalFile(path, error);
+    // A read that fails for a reason that says nothing of the file may not fail the next time.
+    for (int attempt = 1; !(text = ReadLocalFile(path, error)); ++attempt) {
         if (error == std::errc::no_such_file_or_directory) return loaded = true;
+        if (Engine::SaveFolder::TellsOfTheFile(error.value())) break;
+        if (attempt == Engine::SaveFolder::ReadAttempts) {
+            std::fprintf(
+                stderr,
+                "Cannot read %s (%s). It is left as it is, and the store charges nothing until it can be "
+                "read.\n",
+                path.c_str(), error.message().c_str());
+            return loaded = false;
+        }
+        std::this_thread::sleep_for(Engine::SaveFolder::ReadPause);
     }
-    if (!text) {
-        std::fprintf(
-            stderr,
-            "Cannot read %s (%s). It is left as it is, and the store charges nothing until it can be "
-            "read.\n",
-            path.c_str(), error.message().c_str());
-        return loaded = false;
-    }
-    try {
-        const auto json = nlohmann::json::parse(*text);
-        const auto readCount = json.at("count").get<std::int64_t>();
-        charges = json.at("charges").get<Charges>();
-        count = readCount;
-        return loaded = true;
-    } catch (const nlohmann::json::exception&) {
+    // What stands in its place, a folder, a loop of links or a file that the player may not read, is no
+    // record either.
+    const std::string reason = text ? "it is not the store's record" : error.message();
+    if (text) {
+        try {
+            const auto json = nlohmann::json::parse(*text);
+            const auto readCount = json.at("count").get<std::int64_t>();
+            charges = json.at("charges").get<Charges>();
+            count = readCount;
+            return loaded = true;
+        } catch (const nlohmann::json::exception&) {
+        }
     }
     const std::string aside = MoveLocalFileAside(path, "unreadable", error);
     if (aside.empty()) {
         std::fprintf(
             stderr,
-            "Cannot read %s (it is not the store's record), nor move it aside (%s). It is left as it "
-            "is, and the store charges nothing until it can be moved.\n",
-            path.c_str(), error.message().c_str());
+            "Cannot read %s (%s), nor move it aside (%s). It is left as it is, and the store charges "
+            "nothing until it can be moved.\n",
+            path.c_str(), reason.c_str(), error.message().c_str());
         return loaded = false;
     }
-    std::fprintf(stderr,
-                 "Cannot read %s (it is not the store's record). It was moved to %s, and the store begins a "
-                 "new record.\n",
-                 path.c_str(), aside.c_str());
+    std::fprintf(stderr, "Cannot read %s (%s). It was moved to %s, and the store begins a new record.\n",
+                 path.c_str(), reason.c_str(), aside.c_str());
     return loaded = true;
 }
 

@@ -13,9 +13,11 @@ public:
     /// With no path the record stays in memory.
     explicit StoreLedger(std::string path) : path(std::move(path)) {}
 
-    /// Reads the record. A file that is not the record is moved aside, under a name of its own. False when
-    /// the file could not be read, or not moved aside: the record is then as it was, and nothing is charged
-    /// or forgotten until a later Load reads it.
+    /// Reads the record. A file that is not the record, or what stands in its place and is no file that the
+    /// player may read (a folder, a loop of links, a file without leave to read it), is moved aside, under a
+    /// name of its own. A read that fails for another reason, such as an I/O error, is tried again after a
+    /// pause. False when it still fails, or the file could not be moved aside: the record is then as it was,
+    /// and nothing is charged or forgotten until a later Load reads it.
     bool Load();
     /// False from a Load that failed until one that does not.
     bool Loaded() const { return loaded; }
