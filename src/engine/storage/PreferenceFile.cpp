@@ -49,17 +49,23 @@ PreferenceTable ReadTable(Database& database) {
 }
 
 /// Whether a failed read of the file is a verdict on it: SQLite finds it damaged, or what stands in its place
-/// is no file that the game may read (a folder, a link to nowhere, a file or log that the player may not
-/// read). Anything else, such as an I/O error or a want of descriptors, says nothing of the file.
+/// is no file that the game may read (a folder, a link to nowhere or in a working file's place, a file or log
+/// that the player may not read). A moment's trouble, such as an I/O error or a want of descriptors, says
+/// nothing of the file; any other failure is taken for a verdict, as it always was.
 bool IsVerdict(const std::string& file, const DatabaseError& error) {
-    if (error.damaged || SaveFolder::TellsOfTheFile(error.systemError)) return true;
+    if (error.damaged) return true;
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return SaveFolder::TellsOfTheFile(errno);
+    if (stat(file.c_str(), &status) != 0) return !SaveFolder::Passing(errno);
     if (!S_ISREG(status.st_mode)) return true;
-    constexpr const char* files[] = {"", "-wal", "-shm"};
-    return std::ranges::any_of(files, [&](const char* suffix) {
-        return faccessat(AT_FDCWD, (file + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES;
-    });
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (lstat((file + suffix).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return true;
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (faccessat(AT_FDCWD, (file + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return true;
+    }
+    if (error.systemError) return !SaveFolder::Passing(error.systemError);
+    return error.code != SQLITE_IOERR && error.code != SQLITE_NOMEM && error.code != SQLITE_BUSY;
 }
 
 /// Reads the file with `read`, again after a pause while it fails for a reason that says nothing of the file.
@@ -91,18 +97,24 @@ void WriteTable(Database& database, const PreferenceChanges& changes) {
     });
 }
 
-/// The folder, unless the save's files there would have paths too long for SQLite to open, as it sees them:
-/// whole, and with links followed. Of those, the draft of the copy has the longest name.
-std::string Fitting(std::string folder) {
+/// The folder's whole path with its links followed, as SQLite is given it: left to itself, SQLite would take
+/// a
+/// ".." after a link for the link's own parent, and open another file than the system does.
+std::string Resolved(const std::string& folder) {
     std::error_code unknown;
-    std::string seen = fs::weakly_canonical(fs::absolute(folder, unknown), unknown).string();
-    if (unknown) seen = fs::absolute(folder, unknown).string();
+    std::string resolved = fs::weakly_canonical(fs::absolute(folder, unknown), unknown).string();
+    return unknown ? folder : resolved;
+}
+
+/// The folder, unless the save's files there would have paths too long for SQLite to open. Of those, the
+/// draft of the copy has the longest name.
+std::string Fitting(std::string folder) {
     const std::size_t longest =
         Database::LongestPath() - (1 + SaveName.size() + CopyEnding.size() + DraftEnding.size());
-    if (seen.size() > longest) {
+    if (const std::string resolved = Resolved(folder); resolved.size() > longest) {
         throw IoError(fmt::format(
             "The data folder's path is too long for the save: {} is {} bytes long, and may be at most {}.",
-            seen, seen.size(), longest));
+            resolved, resolved.size(), longest));
     }
     return folder;
 }
@@ -111,7 +123,7 @@ std::string Fitting(std::string folder) {
 
 PreferenceFile::PreferenceFile(std::string dataFolder)
     : folder(Fitting(std::move(dataFolder))),
-      path(fs::path(folder.Path()) / SaveName),
+      path(fs::path(Resolved(folder.Path())) / SaveName),
       copyPath(path + std::string(CopyEnding)) {}
 
 PreferenceFile::~PreferenceFile() = default;

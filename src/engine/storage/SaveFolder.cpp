@@ -107,20 +107,23 @@ bool LockedByAnother(const std::string& file) {
 /// that fails for a reason that says nothing of what stands there gives nothing too, with the errno in
 /// `failure`.
 std::optional<std::string> ReadMoveRecord(const std::string& moving, int& failure) {
+    const auto failed = [&] {
+        failure = SaveFolder::Passing(errno) ? errno : 0;
+        return std::nullopt;
+    };
     failure = 0;
     // A regular file, never waited on.
     const Descriptor named(open(moving.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!named || fstat(named.Get(), &status) != 0) {
-        if (!SaveFolder::TellsOfTheFile(errno)) failure = errno;
-        return std::nullopt;
-    }
+    if (!named || fstat(named.Get(), &status) != 0) return failed();
     char name[256];
     if (!S_ISREG(status.st_mode) || status.st_size >= static_cast<off_t>(sizeof name)) return std::nullopt;
     const ssize_t count = read(named.Get(), name, sizeof name);
-    if (count < 0) {
-        failure = errno;
-        return std::nullopt;
+    if (count < 0) return failed();
+    // Short of what it holds, it is not what it says.
+    if (count != status.st_size) {
+        errno = EIO;
+        return failed();
     }
     return std::string(name, count);
 }
@@ -132,15 +135,19 @@ bool SaveFolder::Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-bool SaveFolder::TellsOfTheFile(int error) {
+bool SaveFolder::Passing(int error) {
     switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-        case ELOOP:
-        case EISDIR:
+        case EIO:
         case ENXIO:
-        case EACCES:
-        case EPERM: return true;
+        case ERANGE:
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case ENOBUFS:
+        case EINTR:
+        case EAGAIN:
+        case ETIMEDOUT:
+        case ENAMETOOLONG: return true;
         default: return false;
     }
 }

@@ -25,10 +25,11 @@ public:
 
     /// A dangling symbolic link exists too, and stands in the way of a new file.
     static bool Exists(const std::string& path);
-    /// Whether a failure to open or read a file, as an errno, tells of what stands in its place (nothing, a
-    /// link, a folder, a file that the player may not read), rather than of a moment's trouble such as an I/O
-    /// error or a want of descriptors.
-    static bool TellsOfTheFile(int error);
+    /// Whether a failure to open or read a file, as an errno, is a moment's trouble that says nothing of the
+    /// file: an I/O error, a want of descriptors or memory, an interrupted call, a path too long. Any other
+    /// tells of what stands in the file's place (nothing, a link, a folder, a file that the player may not
+    /// read), or is taken to.
+    static bool Passing(int error);
     /// The error that stops a start whose file still cannot be read for such trouble: until it is read,
     /// nothing may change that it could tell of.
     static IoError ReadMustWait(const std::string& file, const std::string& reason);

@@ -1242,6 +1242,30 @@ TEST(SaveFolder, AFolderWhosePathIsTooLongForTheSaveIsRefusedBeforeAnythingChang
     CaptureStderr();
     EXPECT_EQ(Preferences(fits, Brisk).GetInt("level"), 6);
     GetCapturedStderr();
+    // A short path that passes a link to a long one on its way: the save is where the system finds it.
+    const std::string far = FolderOfLength(base, 520);
+    fs::create_directories(far);
+    fs::create_symlink(far, base / "link");
+    const std::string roundabout = base / "link/../../short";
+    Preferences(roundabout, Brisk).SetInt("level", 5);
+    Preferences(roundabout, Brisk).SetInt("level", 6);  // This start copies level 5.
+    EXPECT_EQ(Preferences(roundabout, Brisk).GetInt("level"), 6);
+    EXPECT_TRUE(
+        fs::exists(fs::canonical(base.Path()) / std::string(200, 'd') / "short/preferences.db.last-good"));
+}
+
+/// Leaves the level in the save's log alone, as a game killed after it saved does; false if it could not.
+bool LeaveInTheLog(const std::string& folder, int level) {
+    if (const pid_t child = fork(); child == 0) {
+        Preferences preferences(folder);
+        preferences.SetInt("level", level);
+        if (preferences.Save()) kill(getpid(), SIGKILL);
+        _exit(1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && fs::exists(folder + "/preferences.db-wal");
+    }
 }
 
 TEST(SaveFolder, AStartWithTooFewDescriptorsToReadTheSaveChangesNothingAndSaysWhy) {
@@ -1253,18 +1277,7 @@ TEST(SaveFolder, AStartWithTooFewDescriptorsToReadTheSaveChangesNothingAndSaysWh
     const TemporaryFolder folder;
     Preferences(folder.Path()).SetInt("level", 5);
     Preferences(folder.Path()).SetInt("level", 6);  // This start copies level 5.
-    // A game killed after it saved leaves its last levels in the log alone.
-    if (const pid_t child = fork(); child == 0) {
-        Preferences preferences(folder.Path());
-        preferences.SetInt("level", 9);
-        if (preferences.Save()) kill(getpid(), SIGKILL);
-        _exit(1);
-    } else {
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-    }
-    ASSERT_TRUE(folder.Has("preferences.db-wal"));
+    ASSERT_TRUE(LeaveInTheLog(folder.Path(), 9));
     const auto before = Contents(folder.Path());
     // Enough for the lock, and for none or one of the files that SQLite opens.
     for (const int spare : {2, 3}) {
@@ -1360,6 +1373,35 @@ TEST(SaveFolder, AMoveAsideThatFailsAtAnyStepNeverLeavesTheSaveWithoutItsLog) {
             }
         }
     }
+}
+
+TEST(SaveFolder, ALogThatCannotBeReadWhereNoIndexMayBeMadeIsNoReasonToWaitForEver) {
+    std::optional<std::string> unrefusable;
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        const TemporaryFolder folder;
+        Preferences(folder.Path()).SetInt("level", 5);
+        Preferences(folder.Path()).SetInt("level", 6);  // This start copies level 5.
+        ASSERT_TRUE(LeaveInTheLog(folder.Path(), 9));
+        // SQLite reads a log only through its index, which cannot be made here.
+        fs::remove(folder / "preferences.db-shm");
+        const AnotherUser player(folder.Path());
+        std::optional<Testing::Mount> mount = refusal.impose(folder.Path());
+        if (const auto why = Unrefusable(refusal, mount)) {
+            unrefusable = why;
+            continue;
+        }
+        const auto before = Contents(folder.Path());
+        CaptureStderr();
+        const Attempt attempt = TryToSave(folder.Path(), 10, refusal.mounted && !mount);
+        GetCapturedStderr();
+        // The save is played, with its log where SQLite can read that without an index, as before.
+        EXPECT_THAT(attempt.level, testing::AnyOf(6, 9));
+        EXPECT_FALSE(attempt.saved);
+        EXPECT_EQ(Contents(folder.Path()), before);
+        Lift(mount, folder.Path());
+    }
+    if (unrefusable) GTEST_SKIP() << *unrefusable;
 }
 
 }  // namespace

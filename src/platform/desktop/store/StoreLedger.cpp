@@ -27,7 +27,7 @@ bool StoreLedger::Load() {
     // A read that fails for a reason that says nothing of the file may not fail the next time.
     for (int attempt = 1; !(text = ReadLocalFile(path, error)); ++attempt) {
         if (error == std::errc::no_such_file_or_directory) return loaded = true;
-        if (Engine::SaveFolder::TellsOfTheFile(error.value())) break;
+        if (!Engine::SaveFolder::Passing(error.value())) break;
         if (attempt == Engine::SaveFolder::ReadAttempts) {
             std::fprintf(
                 stderr,
