@@ -68,22 +68,22 @@ void Database::Run(const char* sql) {
 
 void Database::CheckIntegrity() {
     Statement check(*this, "PRAGMA quick_check");
-    std::string first;
     bool unread = false;
     while (check.Step()) {
-        const std::string row = check.Text(0);
-        if (row == "ok") return;
+        const std::string found = check.Text(0);
+        if (found == "ok") return;
         // The check goes on past a page that it cannot read, and tells of it with the result code.
         constexpr std::string_view unreadPage = "unable to get the page. error code=";
-        if (const std::size_t at = row.find(unreadPage); at != std::string::npos) {
-            const int code = std::atoi(row.c_str() + at + unreadPage.size()) & 0xff;
+        for (std::size_t at = found.find(unreadPage); at != std::string::npos;
+             at = found.find(unreadPage, at + 1)) {
+            const int code = std::atoi(found.c_str() + at + unreadPage.size()) & 0xff;
             unread = unread || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB);
         }
-        if (first.empty()) first = row;
     }
     if (unread) {
-        throw DatabaseError(fmt::format("a page could not be read: {}", first), false, SQLITE_IOERR,
-                            sqlite3_system_errno(connection.get()));
+        int systemError = sqlite3_system_errno(connection.get());
+        if (!systemError) systemError = LastFileError(connection.get());
+        throw DatabaseError("a page of it could not be read", false, SQLITE_IOERR, systemError);
     }
     throw DatabaseError("it is damaged", true);
 }

@@ -185,14 +185,17 @@ void PreferenceFile::KeepCopy(Database& source) {
     // A copy that is to be kept, and cannot be moved yet, stays as it is; nor is one made without the lock.
     if (!folder.MayWrite() || SetAside(copyPath)) return;
     const std::string draft = copyPath + std::string(DraftEnding);
-    std::error_code ignored;
-    if (!folder.MakeWay(draft, ignored)) return;
+    std::error_code failed;
+    if (!folder.MakeWay(draft, failed)) return;
+    // A folder in the copy's place is moved aside too; a copy is simply replaced.
+    if (fs::is_directory(fs::symlink_status(copyPath, failed)) && !folder.MakeWay(copyPath, failed)) return;
     try {
         Statement(source, "VACUUM INTO ?1").BindText(1, fs::absolute(draft).string()).Run();
-        fs::rename(draft, copyPath, ignored);
+        fs::rename(draft, copyPath, failed);
     } catch (const DatabaseError&) {
-        fs::remove(draft, ignored);  // The older copy stays.
+        failed = std::make_error_code(std::errc::io_error);
     }
+    if (failed) fs::remove(draft, failed);  // The older copy stays.
 }
 
 PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,

@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object/Errors.h"
-
 namespace Engine {
 namespace {
 

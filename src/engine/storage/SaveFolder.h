@@ -55,7 +55,8 @@ public:
     /// Moves the file and its working files to a free name beside it that says why, and gives that name. Of a
     /// file that has gone, it moves the working files. With `placeholder`, an empty file takes the file's
     /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
-    /// Any step that fails leaves the folder as it was.
+    /// Where a step fails, the working files are put back; should that fail too, the next move of the file
+    /// joins them again.
     std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                           bool placeholder = false) const;
     /// Makes way for a file of the game's own under that name: a file or link left there is removed, and a

@@ -116,9 +116,13 @@ protected:
     }
 
     /// What is wrong with how the game went, and with the folder that it left as two starts after it see it.
-    std::vector<std::string> Problems(const Played& played) const {
+    /// After a failure that passed, the game must have tried again and gone on.
+    std::vector<std::string> Problems(const Played& played, bool passed) const {
         std::vector<std::string> problems;
-        if (played.refusal) {
+        if (played.refusal && passed) {
+            problems.push_back(
+                fmt::format("its start refused to begin ({}) after a failure that passed", *played.refusal));
+        } else if (played.refusal) {
             if (const std::string changed =
                     Differences(Kept(Contents(original.Path())), Kept(Contents(folder.Path())));
                 !changed.empty())
@@ -180,7 +184,7 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
                 problems.push_back("the steps up to it were not the whole run's:\n" +
                                    Testing::Listing(run.steps));
             } else {
-                problems = Problems(Result(run));
+                problems = Problems(Result(run), !pass.persistent);
             }
             if (problems.empty()) continue;
             ++failed;

@@ -1212,6 +1212,19 @@ TEST(SaveFolder, WhatStandsInANameThatTheSaveKeepsForItselfIsMovedAsideAndSaving
     }
 }
 
+TEST(SaveFolder, AFolderInTheCopysPlaceIsMovedAsideAndTheCopyIsMade) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 6);
+    folder.Write("preferences.db.last-good/notes", "what the player keeps there");
+    CaptureStderr();
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 6);  // This start copies level 6.
+    folder.Write("preferences.db", std::string(3000, '\x9c'));
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 6);
+    GetCapturedStderr();
+    EXPECT_EQ(folder.Read("preferences.db.last-good.in-the-way-1/notes"), "what the player keeps there");
+    EXPECT_FALSE(folder.Has("preferences.db.last-good.new")) << Names(folder.Path());
+}
+
 /// A folder below the temporary one whose whole path, with links followed, is that many bytes long.
 std::string FolderOfLength(const TemporaryFolder& base, std::size_t length) {
     std::string path = fs::canonical(base.Path());
