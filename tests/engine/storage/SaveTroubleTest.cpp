@@ -20,6 +20,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 #include "support/engine/FileSystemSteps.h"
 #include "support/engine/Mounts.h"
 #include "support/engine/ReadOnlyProcess.h"
@@ -1384,6 +1385,29 @@ TEST(SaveFolder, AMoveAsideThatFailsAtAnyStepNeverLeavesTheSaveWithoutItsLog) {
                 EXPECT_EQ(start(std::nullopt).text, "5");
                 EXPECT_TRUE(logBesideItsFile());
             }
+        }
+        // The move alone, where a failure that passes leaves it to put back what it moved.
+        const auto move = [&](std::optional<Testing::StepFailure> failure) {
+            return Testing::RunInSteps(
+                [&] {
+                    const SaveFolder saves(folder.Path());
+                    std::error_code error;
+                    return saves.MoveAside(folder / "preferences.db", error, "unreadable", true);
+                },
+                {.noExchangeNorLink = noExchangeNorLink,
+                 .noExchange = noExchange,
+                 .folder = folder.Path(),
+                 .failure = failure});
+        };
+        layOut();
+        const Testing::SteppedRun moved = move(std::nullopt);
+        ASSERT_THAT(moved.text, testing::EndsWith("preferences.db.unreadable-1")) << moved.output;
+        for (std::size_t step = 0; step < moved.steps.size(); ++step) {
+            SCOPED_TRACE(
+                fmt::format("moving alone: EIO once at step {}, {}", step, moved.steps[step].Described()));
+            layOut();
+            EXPECT_TRUE(move(Testing::StepFailure{.at = step, .error = EIO}).returned);
+            EXPECT_TRUE(logBesideItsFile());
         }
     }
 }
