@@ -64,8 +64,14 @@ bool IsVerdict(const std::string& file, const DatabaseError& error) {
         if (faccessat(AT_FDCWD, (file + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
             return true;
     }
-    if (error.systemError) return !SaveFolder::Passing(error.systemError);
-    return error.code != SQLITE_IOERR && error.code != SQLITE_NOMEM && error.code != SQLITE_BUSY;
+    // What the looks above have shown wrong, SQLite's errno is not trusted to say: it may be left from a call
+    // before.
+    const int systemError = error.systemError;
+    const bool contradicted = systemError == ENOENT || systemError == ENOTDIR || systemError == EISDIR ||
+                              systemError == ELOOP || systemError == EACCES;
+    if (systemError && !contradicted) return !SaveFolder::Passing(systemError);
+    return error.code != SQLITE_IOERR && error.code != SQLITE_NOMEM && error.code != SQLITE_BUSY &&
+           error.code != SQLITE_CANTOPEN;
 }
 
 /// Reads the file with `read`, again after a pause while it fails for a reason that says nothing of the file.
@@ -132,7 +138,7 @@ PreferenceFile::Contents PreferenceFile::Load() {
     // Only a file that is known to be missing means a new game, which would be written over a hidden save.
     // A link to nowhere, a folder or a file without permission is a save that cannot be read, not a new game.
     std::error_code unknown;
-    const fs::file_status status = fs::symlink_status(path, unknown);
+    const fs::file_status status = SaveFolder::Look(path, unknown);
     if (!fs::status_known(status))
         throw IoError(fmt::format("Cannot look for {}: {}.", path, unknown.message()));
     folder.MendWorkingFiles(path);
@@ -144,10 +150,10 @@ PreferenceFile::Contents PreferenceFile::Load() {
         // The copy of a save that has gone, and the commits that its log may hold, are kept as they are,
         // where the new game can neither replace nor delete them.
         if (std::ranges::any_of(SaveFolder::WorkingFiles,
-                                [&](const char* suffix) { return Exists(path + suffix); })) {
+                                [&](const char* suffix) { return SaveFolder::Present(path + suffix); })) {
             saveAside = "orphaned";
         }
-        if (Exists(copyPath)) copyAside = "orphaned";
+        if (SaveFolder::Present(copyPath)) copyAside = "orphaned";
         SetAside(path);
         SetAside(copyPath);
         return {};
@@ -167,7 +173,7 @@ PreferenceTable PreferenceFile::Read() {
                                                               : Database::Access::Frozen);
         // A game that was killed inside its very first write leaves a database with nothing in it.
         const bool blank = source.Ask("SELECT count(*) FROM sqlite_master") == PreferenceValue(0);
-        if (blank && !Exists(copyPath)) return {};
+        if (blank && !SaveFolder::Present(copyPath)) return {};
         PreferenceTable values = ReadTable(source);
         KeepCopy(source);
         return values;
@@ -203,7 +209,7 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
     // The copy is read before anything changes, since a read that must wait stops the start.
     Contents contents{.recovered = true};
     const char* source = "nothing";
-    if (Exists(copyPath)) {
+    if (SaveFolder::Present(copyPath)) {
         try {
             contents.values = Persistently(copyPath, [this] {
                 Database copy(copyPath, Database::Access::Frozen);

@@ -42,6 +42,14 @@ bool IsRegularFile(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+/// Whether anything stands at the path; nothing, with why in `error`, where a look cannot tell.
+std::optional<bool> Stands(const std::string& path, std::error_code& error) {
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::status_known(status)) return std::nullopt;
+    error.clear();
+    return fs::exists(status);
+}
+
 bool IsEmptyFile(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
@@ -110,10 +118,17 @@ std::optional<std::string> ReadMoveRecord(const std::string& moving, int& failur
         return std::nullopt;
     };
     failure = 0;
-    // A regular file, never waited on.
+    // A regular file, never waited on; what is not one, such as a socket, is no record whatever its open
+    // says.
     const Descriptor named(open(moving.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!named || fstat(named.Get(), &status) != 0) return failed();
+    if (!named) {
+        const int why = errno;
+        if (lstat(moving.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return std::nullopt;
+        errno = why;
+        return failed();
+    }
+    if (fstat(named.Get(), &status) != 0) return failed();
     char name[256];
     if (!S_ISREG(status.st_mode) || status.st_size >= static_cast<off_t>(sizeof name)) return std::nullopt;
     const ssize_t count = read(named.Get(), name, sizeof name);
@@ -133,6 +148,20 @@ bool SaveFolder::Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+fs::file_status SaveFolder::Look(const std::string& path, std::error_code& error) {
+    for (int attempt = 1;; ++attempt) {
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (fs::status_known(status) || !Passing(error.value())) return status;
+        if (attempt == ReadAttempts) throw ReadMustWait(path, error.message());
+        std::this_thread::sleep_for(ReadPause);
+    }
+}
+
+bool SaveFolder::Present(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(Look(path, ignored));
+}
+
 bool SaveFolder::Passing(int error) {
     switch (error) {
         case EIO:
@@ -145,7 +174,10 @@ bool SaveFolder::Passing(int error) {
         case EINTR:
         case EAGAIN:
         case ETIMEDOUT:
-        case ENAMETOOLONG: return true;
+        case ENAMETOOLONG:
+        case ESTALE:
+        case ENOTCONN:
+        case EREMOTEIO: return true;
         default: return false;
     }
 }
@@ -245,7 +277,10 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         return {};
     }
     std::string aside;
-    for (int number = 1; aside.empty() || InUse(file, aside); ++number) aside = AsideName(file, why, number);
+    for (int number = 1; aside.empty() || InUse(file, aside, error); ++number) {
+        if (error) return {};
+        aside = AsideName(file, why, number);
+    }
     std::vector<const char*> moved;
     // Should a later step fail, the working files go back, so that the file is never parted from its log.
     const auto undo = [&] {
@@ -253,13 +288,18 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
             rename((aside + *suffix).c_str(), (file + *suffix).c_str());
         return std::string();
     };
+    // What cannot be looked at is not taken for gone.
     for (const char* suffix : WorkingFiles) {
-        if (!Exists(file + suffix)) continue;
+        const std::optional<bool> stands = Stands(file + suffix, error);
+        if (!stands) return undo();
+        if (!*stands) continue;
         fs::rename(file + suffix, aside + suffix, error);
         if (error) return undo();
         moved.push_back(suffix);
     }
-    if (!Exists(file)) {
+    const std::optional<bool> stands = Stands(file, error);
+    if (!stands) return undo();
+    if (!*stands) {
         // Of a file that has gone, only its working files are left to move.
         if (moved.empty()) error = std::make_error_code(std::errc::no_such_file_or_directory);
         return moved.empty() ? std::string() : aside;
@@ -338,21 +378,28 @@ std::string SaveFolder::AsideName(const std::string& file, std::string_view why,
     return fmt::format("{}.{}-{}", file, why, number);
 }
 
-bool SaveFolder::InUse(const std::string& file, const std::string& aside) {
+bool SaveFolder::InUse(const std::string& file, const std::string& aside, std::error_code& error) {
     // A name is free when nothing would be written over; a file whose working files went there before it was
     // stopped, or could not be put back, joins them again, over the empty file that it may have made for the
     // move.
-    const auto movedThere = [&](const char* suffix) { return Exists(aside + suffix); };
-    if (Exists(aside + ".empty")) return true;
-    if (Exists(aside) && !(IsEmptyFile(aside) && std::ranges::any_of(WorkingFiles, movedThere))) return true;
+    // A name that cannot be looked at is taken, and no other is tried.
+    const auto taken = [&](const std::string& path) {
+        std::error_code unknown;
+        const std::optional<bool> stands = Stands(path, unknown);
+        if (!stands && !error) error = unknown;
+        return stands.value_or(true);
+    };
+    const auto movedThere = [&](const char* suffix) { return taken(aside + suffix); };
+    if (taken(aside + ".empty")) return true;
+    if (taken(aside) && !(IsEmptyFile(aside) && std::ranges::any_of(WorkingFiles, movedThere))) return true;
     return std::ranges::any_of(
-        WorkingFiles, [&](const char* suffix) { return Exists(file + suffix) && movedThere(suffix); });
+        WorkingFiles, [&](const char* suffix) { return taken(file + suffix) && movedThere(suffix); });
 }
 
 std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) const {
     const std::string moving = file + ".moving";
     if (MayWrite()) unlink((moving + ".new").c_str());  // Never more than a draft.
-    if (!Exists(moving)) return std::nullopt;
+    if (!Present(moving)) return std::nullopt;
     // What it holds is the name that the file went to, beside it. Only it tells a move that was stopped from
     // one that never began, so it must be read before anything changes.
     std::optional<std::string> aside;
@@ -363,8 +410,8 @@ std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) cons
     const std::string prefix = fs::path(file).filename().string() + ".unreadable-";
     const bool named = aside && aside->starts_with(prefix) && aside->find('/') == std::string::npos;
     // Empty, it was emptied once the file had moved; else the file must be where it names.
-    if (aside && !Exists(file) &&
-        (aside->empty() || (named && Exists((fs::path(file).parent_path() / *aside).string()))))
+    if (aside && !Present(file) &&
+        (aside->empty() || (named && Present((fs::path(file).parent_path() / *aside).string()))))
         return moving;
     // Left by a start stopped before the file moved, or something else in its place.
     std::error_code ignored;
@@ -383,11 +430,14 @@ void SaveFolder::FinishMove(const std::string& moving, const std::string& file,
     int why = errno;
     // A file system without the flag renames plainly.
     const bool flagless = why == EINVAL || why == ENOSYS;
-    if (flagless && !Exists(file)) {
+    // Where no look tells what stands in the file's place, the empty file waits.
+    const std::optional<bool> taken = flagless ? Stands(file, error) : false;
+    if (!taken) return;
+    if (flagless && !*taken) {
         if (rename(moving.c_str(), file.c_str()) == 0) return;
         why = errno;
     }
-    if (why == EEXIST || (flagless && Exists(file))) {
+    if (why == EEXIST || (flagless && *taken)) {
         unlink(moving.c_str());
         why = EEXIST;
     }

@@ -25,6 +25,12 @@ public:
 
     /// A dangling symbolic link exists too, and stands in the way of a new file.
     static bool Exists(const std::string& path);
+    /// What stands at the path, for what decides how the save is read: a look that fails for a moment's
+    /// trouble is tried again, and then throws ReadMustWait, rather than take the file for gone. Unknown,
+    /// with why in `error`, where it fails otherwise.
+    static std::filesystem::file_status Look(const std::string& path, std::error_code& error);
+    /// Whether anything stands there, as Exists, after such a look.
+    static bool Present(const std::string& path);
     /// Whether a failure to open or read a file, as an errno, is a moment's trouble that says nothing of the
     /// file: an I/O error, a want of descriptors or memory, an interrupted call, a path too long. Any other
     /// tells of what stands in the file's place (nothing, a link, a folder, a file that the player may not
@@ -79,7 +85,8 @@ public:
 private:
     static std::string AsideName(const std::string& file, std::string_view why, int number);
     /// Whether something would be written over, or parted from its file, if the file went to that name.
-    static bool InUse(const std::string& file, const std::string& aside);
+    /// A name that cannot be looked at is in use, and says why in `error`.
+    static bool InUse(const std::string& file, const std::string& aside, std::error_code& error);
     /// Opens the file, keeping why not in `refusal`.
     int Open(const std::string& path, int flags);
     /// Takes the lock on the handle, which it then keeps; a refusal is kept in `refusal`.

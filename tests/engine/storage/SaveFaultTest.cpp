@@ -18,12 +18,12 @@
 #include "support/engine/FileSystemSteps.h"
 
 // A game that starts on a save, in trouble or sound, and saves meets a failed call in place of each of its
-// changes to the file system, and of each open and read of the save's files, in turn: once (a moment's
-// error), from then on for every call of its kind (a disk that has begun to fail), and at each open for want
-// of descriptors. The game goes on. Each time, its start and the next two must find the newest progress that
-// was on disk, or the copy where the save is damaged: never an older copy over a save that could be read, nor
-// a new game over a good copy. Every byte that could not be read is kept, a save that said it held did, and a
-// start that refuses to begin leaves the folder as it was.
+// changes to the file system, and of each open, read and look at the status of the save's files, in turn:
+// once (a moment's error), from then on for every call of its kind (a disk that has begun to fail), and at
+// each open for want of descriptors. The game goes on. Each time, its start and the next two must find the
+// newest progress that was on disk, or the copy where the save is damaged: never an older copy over a save
+// that could be read, nor a new game over a good copy. Every byte that could not be read is kept, a save that
+// said it held did, and a start that refuses to begin leaves the folder as it was.
 namespace Engine {
 namespace {
 
@@ -66,14 +66,17 @@ struct Pass {
     const char* name;
     int error;
     bool persistent;
-    bool opensOnly;  ///< Only at the steps that open a file.
+    std::optional<Step::Kind> only;  ///< Only at the steps of that kind.
 };
 
 const Pass passes[] = {
-    {"EIO once", EIO, false, false},
-    {"EIO from then on", EIO, true, false},
-    {"EMFILE once", EMFILE, false, true},
-    {"EMFILE from then on", EMFILE, true, true},
+    {"EIO once", EIO, false},
+    {"EIO from then on", EIO, true},
+    {"EMFILE once", EMFILE, false, Step::Kind::Open},
+    {"EMFILE from then on", EMFILE, true, Step::Kind::Open},
+    // Looks at a file's status are steps only in these passes, as there are many.
+    {"EIO once at a look", EIO, false, Step::Kind::Look},
+    {"EIO at looks from then on", EIO, true, Step::Kind::Look},
 };
 
 /// The folder's contents that a start that refuses to begin must leave as they were. It may leave what holds
@@ -108,10 +111,11 @@ std::string Differences(const std::map<std::string, std::string>& before,
 class SaveFault : public SaveGameTest {
 protected:
     /// The game, with the call of that step failing as the pass says.
-    SteppedRun Play(std::optional<Testing::StepFailure> failure = std::nullopt) const {
+    SteppedRun Play(std::optional<Testing::StepFailure> failure = std::nullopt, bool looks = false) const {
         Testing::StepOptions options = Options();
         options.failure = failure;
         options.opensAndReads = true;
+        options.looks = looks;
         return SaveGameTest::Play(options);
     }
 
@@ -166,19 +170,23 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
     ASSERT_TRUE(played.saved && played.found == scenario.before) << "The game " << whole.text << "\n"
                                                                  << whole.output;
     RecordProperty("steps", static_cast<int>(whole.steps.size()));
+    const SteppedRun looked = Play(std::nullopt, true);
+    ASSERT_TRUE(looked.returned) << "The game " << looked.text << "\n" << looked.output;
     int runs = 0, failed = 0;
-    for (std::size_t at = 0; at < whole.steps.size(); ++at) {
-        const Step& step = whole.steps[at];
-        for (const Pass& pass : passes) {
-            if (pass.opensOnly && step.kind != Step::Kind::Open) continue;
+    for (const Pass& pass : passes) {
+        const bool looks = pass.only == Step::Kind::Look;
+        const SteppedRun& all = looks ? looked : whole;
+        for (std::size_t at = 0; at < all.steps.size(); ++at) {
+            const Step& step = all.steps[at];
+            if (pass.only && step.kind != *pass.only) continue;
             ++runs;
-            const SteppedRun run = Play(Testing::StepFailure{at, pass.error, pass.persistent});
+            const SteppedRun run = Play(Testing::StepFailure{at, pass.error, pass.persistent}, looks);
             std::vector<std::string> problems;
             if (!run.returned) {
                 problems.push_back("the game " + run.text);
             } else if (run.steps.size() <= at || run.steps[at].failedWith != pass.error ||
                        !std::ranges::equal(std::span(run.steps).first(at + 1),
-                                           std::span(whole.steps).first(at + 1), {}, &Step::Described,
+                                           std::span(all.steps).first(at + 1), {}, &Step::Described,
                                            &Step::Described)) {
                 // Else the failures would not go through the whole run's steps in turn.
                 problems.push_back("the steps up to it were not the whole run's:\n" +

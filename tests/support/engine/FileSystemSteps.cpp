@@ -84,6 +84,9 @@ const std::vector<Change>& Changes() {
             {__NR_openat, "openat", Kind::Open, PathIn(1, 0), {}, 2, Making},
             {__NR_mkdirat, "mkdirat", Kind::Name, PathIn(1, 0)},
             {__NR_mknodat, "mknodat", Kind::Name, PathIn(1, 0)},
+            // Looking.
+            {__NR_newfstatat, "newfstatat", Kind::Look, PathIn(1, 0)},
+            {__NR_statx, "statx", Kind::Look, PathIn(1, 0)},
             // Reading.
             {__NR_read, "read", Kind::Read, FileOf(0)},
             {__NR_pread64, "pread64", Kind::Read, FileOf(0)},
@@ -134,6 +137,8 @@ const std::vector<Change>& Changes() {
         // The older calls of some architectures, which name their files by path alone.
         all.insert(all.end(), {
                                   {__NR_open, "open", Kind::Open, PathIn(0), {}, 1, Making},
+                                  {__NR_stat, "stat", Kind::Look, PathIn(0)},
+                                  {__NR_lstat, "lstat", Kind::Look, PathIn(0)},
                                   {__NR_creat, "creat", Kind::Open, PathIn(0)},
                                   {__NR_mkdir, "mkdir", Kind::Name, PathIn(0)},
                                   {__NR_mknod, "mknod", Kind::Name, PathIn(0)},
@@ -181,6 +186,7 @@ std::string Filter(const StepOptions& options, int& listener) {
     filter.Fail(__NR_io_uring_setup, ENOSYS);
     for (const Change& change : Changes()) {
         if (change.kind == Kind::Read && !options.opensAndReads) continue;
+        if (change.kind == Kind::Look && !options.looks) continue;
         if (change.kind == Kind::Write || change.kind == Kind::Read) {
             // Standard input, output and error are never the files under test.
             filter.AnswerFrom(change.number, change.first.argument, 3, SECCOMP_RET_USER_NOTIF);
@@ -392,8 +398,8 @@ private:
     std::optional<Step> Describe(const Change& change, const seccomp_notif& call, bool& inside) const {
         const auto& arguments = call.data.args;
         const bool making = change.flags >= 0 && (arguments[change.flags] & change.bits);
-        const bool looking =
-            change.kind == Kind::Read || (change.kind == Kind::Open && change.flags >= 0 && !making);
+        const bool looking = change.kind == Kind::Read || change.kind == Kind::Look ||
+                             (change.kind == Kind::Open && change.flags >= 0 && !making);
         if (change.kind == Kind::Write &&
             !Opened(call.pid, static_cast<int>(arguments[change.first.argument])).regular)
             return std::nullopt;

@@ -20,6 +20,7 @@ struct Step {
         Size,       ///< Changing a file's size.
         Name,       ///< Making, renaming, linking or removing a name: a file, folder, node or link.
         Attribute,  ///< Changing a mode, owner, times or extended attributes.
+        Look,       ///< Looking at a file's status: newfstatat, statx, and stat and lstat where there are.
     };
 
     std::string call;  ///< The system call's name, such as renameat2, with what its flags ask for.
@@ -62,6 +63,8 @@ struct StepOptions {
     /// untouched and are no steps. The filter cannot read a path, so each such call waits for the supervisor,
     /// which looks at what it names; that makes a run slower.
     bool opensAndReads = false;
+    /// The same for each look at the status of a file under `folder`, by its path or its descriptor.
+    bool looks = false;
 };
 
 /// How a run in steps went.

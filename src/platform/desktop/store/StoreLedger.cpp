@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -15,6 +18,16 @@
 namespace Platform {
 namespace {
 
+/// Whether what stands in the record's place is no file that the store may read: a folder, a link that leads
+/// nowhere it can follow, a file without leave to read it. Any other failure says nothing of it.
+bool NoRecord(const std::string& path, const std::error_code& error) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        return true;
+    const int why = error.value();
+    return why == EACCES || why == EPERM || why == ELOOP || why == EISDIR;
+}
+
 std::string ConfirmationKey(const std::string& productId) {
     return "DesktopStore_Confirmed_" + productId;
 }
@@ -27,7 +40,7 @@ bool StoreLedger::Load() {
     // A read that fails for a reason that says nothing of the file may not fail the next time.
     for (int attempt = 1; !(text = ReadLocalFile(path, error)); ++attempt) {
         if (error == std::errc::no_such_file_or_directory) return loaded = true;
-        if (!Engine::SaveFolder::Passing(error.value())) break;
+        if (NoRecord(path, error)) break;
         if (attempt == Engine::SaveFolder::ReadAttempts) {
             std::fprintf(
                 stderr,
