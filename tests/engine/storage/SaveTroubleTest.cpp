@@ -3,7 +3,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1211,6 +1213,21 @@ TEST(SaveFolder, WhatStandsInANameThatTheSaveKeepsForItselfIsMovedAsideAndSaving
         EXPECT_EQ(folder.Read(std::string(test.name) + ".in-the-way-1/notes"), "what the player keeps there")
             << Names(folder.Path());
     }
+}
+
+TEST(SaveFolder, ASocketInThePlaceOfWhatNamesAMovedSavesPlaceIsNoneAndStopsNoStart) {
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("level", 5);
+    const std::string path = folder / "preferences.db.moving";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("level"), 5);
+    EXPECT_FALSE(folder.Has("preferences.db.moving"));
+    close(listener);
 }
 
 TEST(SaveFolder, AFolderInTheCopysPlaceIsMovedAsideAndTheCopyIsMade) {
