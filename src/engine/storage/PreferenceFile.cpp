@@ -74,6 +74,13 @@ bool IsVerdict(const std::string& file, const DatabaseError& error) {
            error.code != SQLITE_CANTOPEN;
 }
 
+/// Whether a file was moved to that name: where no look can tell, it was, as nothing said otherwise.
+bool MovedThere(const std::string& aside) {
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(aside, unknown);
+    return !fs::status_known(status) || fs::exists(status);
+}
+
 /// Reads the file with `read`, again after a pause while it fails for a reason that says nothing of the file.
 /// Throws the failure that is a verdict, or SaveFolder::ReadMustWait once the attempts are spent.
 template <class Read>
@@ -293,7 +300,7 @@ std::error_code PreferenceFile::SetAside(const std::string& file) {
     if (error && error != std::errc::no_such_file_or_directory) return error;
     if (error) {
         error.clear();
-    } else if (file == path && Exists(aside)) {
+    } else if (file == path && MovedThere(aside)) {
         std::fprintf(stderr, "The unreadable %s was moved to %s.\n", file.c_str(), aside.c_str());
     } else if (file == path) {
         std::string moved;

@@ -158,8 +158,11 @@ fs::file_status SaveFolder::Look(const std::string& path, std::error_code& error
 }
 
 bool SaveFolder::Present(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(Look(path, ignored));
+    std::error_code error;
+    const fs::file_status status = Look(path, error);
+    // Nor is a file taken for gone where a look fails for another reason.
+    if (!fs::status_known(status)) throw ReadMustWait(path, error.message());
+    return fs::exists(status);
 }
 
 bool SaveFolder::Passing(int error) {
@@ -393,7 +396,9 @@ bool SaveFolder::InUse(const std::string& file, const std::string& aside, std::e
     if (taken(aside + ".empty")) return true;
     if (taken(aside) && !(IsEmptyFile(aside) && std::ranges::any_of(WorkingFiles, movedThere))) return true;
     return std::ranges::any_of(
-        WorkingFiles, [&](const char* suffix) { return taken(file + suffix) && movedThere(suffix); });
+               WorkingFiles,
+               [&](const char* suffix) { return taken(file + suffix) && movedThere(suffix); }) ||
+           error;
 }
 
 std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) const {

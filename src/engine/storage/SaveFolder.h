@@ -29,7 +29,7 @@ public:
     /// trouble is tried again, and then throws ReadMustWait, rather than take the file for gone. Unknown,
     /// with why in `error`, where it fails otherwise.
     static std::filesystem::file_status Look(const std::string& path, std::error_code& error);
-    /// Whether anything stands there, as Exists, after such a look.
+    /// Whether anything stands there, as Exists, after such a look; one that cannot tell throws ReadMustWait.
     static bool Present(const std::string& path);
     /// Whether a failure to open or read a file, as an errno, is a moment's trouble that says nothing of the
     /// file: an I/O error, a want of descriptors or memory, an interrupted call, a path too long. Any other
