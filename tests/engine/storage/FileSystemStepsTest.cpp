@@ -1,6 +1,7 @@
 #include "support/engine/FileSystemSteps.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -227,4 +228,33 @@ TEST(FileSystemSteps, FailTheCallOfAStepOnceOrFromThenOnAndCountOpensAndReadsOfT
 }
 
 }  // namespace
+TEST(FileSystemSteps, CountLooksAtTheFoldersFilesAsStepsWhenAskedAndFailThemOnceOrFromThenOn) {
+    if (!FileSystemStepsAvailable()) GTEST_SKIP() << WhyNoFileSystemSteps();
+    const TemporaryFolder folder, elsewhere;
+    folder.Write("save", "s");
+    elsewhere.Write("other", "o");
+    // The errors of three looks: at the save, at a file elsewhere, and at the save again.
+    const auto look = [&] {
+        std::string errors;
+        for (const std::string& path : {folder / "save", elsewhere / "other", folder / "save"}) {
+            struct stat status {};
+            errors += std::to_string(lstat(path.c_str(), &status) == 0 ? 0 : errno) + " ";
+        }
+        return errors;
+    };
+    EXPECT_THAT(RunInSteps(look, {.folder = folder.Path()}).steps, testing::IsEmpty());
+    const SteppedRun looked = RunInSteps(look, {.folder = folder.Path(), .looks = true});
+    EXPECT_EQ(looked.text, "0 0 0 ");
+    ASSERT_EQ(looked.steps.size(), 2u) << Listing(looked.steps);
+    EXPECT_EQ(looked.steps[0].kind, Step::Kind::Look);
+    EXPECT_EQ(looked.steps[0].what, "save");
+    const auto failing = [&](bool persistent) {
+        return RunInSteps(
+                   look, {.folder = folder.Path(), .failure = StepFailure{0, EIO, persistent}, .looks = true})
+            .text;
+    };
+    EXPECT_EQ(failing(false), fmt::format("{} 0 0 ", EIO));
+    EXPECT_EQ(failing(true), fmt::format("{} 0 {} ", EIO, EIO));
+}
+
 }  // namespace Testing
