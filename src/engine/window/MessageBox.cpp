@@ -35,31 +35,38 @@ std::string BreakIntoLines(std::string_view text, std::size_t columns) {
     columns = std::max<std::size_t>(columns, 1);
     std::string lines;
     std::size_t used = 0;
+    const auto place = [&](std::string_view piece) {
+        if (used > 0) {
+            lines += ' ';
+            ++used;
+        }
+        lines += piece;
+        used += CharactersIn(piece);
+    };
+    const auto endLine = [&] {
+        lines += '\n';
+        used = 0;
+    };
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
         for (std::string_view word = text.substr(start, end - start); !word.empty();) {
-            if (const std::size_t length = CharactersIn(word); used == 0 && length > columns) {
-                const std::size_t full = BytesOf(word, columns), slash = word.rfind('/', full - 1);
-                const std::size_t cut = slash != word.npos && slash > 0 ? slash + 1 : full;
-                lines.append(word.substr(0, cut)) += '\n';
-                word.remove_prefix(cut);
-            } else if (used == 0 || used + 1 + length <= columns) {
-                if (used > 0) {
-                    lines += ' ';
-                    ++used;
-                }
-                lines += word;
-                used += length;
+            const std::size_t length = CharactersIn(word),
+                              room = used == 0 ? columns : columns - std::min(columns, used + 1);
+            if (length <= room) {
+                place(word);
                 word = {};
+            } else if (length > columns && room > 0) {
+                // A word longer than any line begins where it is, up to a slash that fits.
+                const std::size_t full = BytesOf(word, room), slash = word.rfind('/', full - 1);
+                const std::size_t cut = slash != word.npos && slash > 0 ? slash + 1 : used == 0 ? full : 0;
+                if (cut > 0) place(word.substr(0, cut));
+                word.remove_prefix(cut);
+                endLine();
             } else {
-                lines += '\n';
-                used = 0;
+                endLine();
             }
         }
-        if (end < text.size() && text[end] == '\n') {
-            lines += '\n';
-            used = 0;
-        }
+        if (end < text.size() && text[end] == '\n') endLine();
         start = end + 1;
     }
     return lines;

@@ -26,8 +26,9 @@ TEST(MessageBoxTest, LinesBreakAtSpacesAndALongWordAfterASlashOrWhereTheLineIsFu
         {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 2, "\xc3\xa9\xc3\xa9\n\xc3\xa9\xc3\xa9\n\xc3\xa9"},
         {"ab", 0, "a\nb"},
         {"", 52, ""},
+        {"ab /cdefgh", 5, "ab\n/cdef\ngh"},
         {"Cannot read " + longPath + " now.", 52,
-         "Cannot read\n/tmp/\n" + std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" +
+         "Cannot read /tmp/\n" + std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" +
              std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" +
              std::string(40, 'd') + "/\npreferences.db now."},
     };
