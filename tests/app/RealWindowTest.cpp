@@ -136,15 +136,29 @@ TEST_F(RefusedStartTest, ShowsItsLineInABoxThatFitsTheScreenUntilOkIsChosen) {
     }
 }
 
-TEST_F(RefusedStartTest, AVideoDriverThatShowsNothingShowsNoBox) {
+TEST_F(RefusedStartTest, NoBoxIsShownForABadOptionNorWhereNoDisplayCanBeReached) {
     const Engine::Preferences otherGame(folder.Path());
-    for (const std::string driver : {"dummy", "offscreen"}) {
-        Process game = Process::Game(display + " SDL_VIDEODRIVER=" + driver, "--data-dir " + folder.Path());
+    const std::string inUse = "--data-dir " + folder.Path();
+    const struct {
+        std::string environment;
+        std::string arguments;
+        int status;
+        const char* complaint;
+    } cases[] = {
+        {display, "--fast", 2, "unknown option"},
+        {display + " SDL_VIDEODRIVER=dummy", inUse, 1, "Another game is already running"},
+        {display + " SDL_VIDEODRIVER=offscreen", inUse, 1, "Another game is already running"},
+        {"DISPLAY=:65000", inUse, 1, "Another game is already running"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.environment + " " + each.arguments);
+        Process game = Process::Game(each.environment, each.arguments);
         EXPECT_TRUE(Eventually([&] { return !game.Running(); }));
         Answer(game);
         const auto [status, text] = game.Finish();
-        EXPECT_EQ(status, 1);
-        EXPECT_THAT(text, testing::HasSubstr("Another game is already running"));
+        EXPECT_EQ(status, each.status);
+        EXPECT_THAT(text, testing::HasSubstr(each.complaint));
+        EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
     }
 }
 
