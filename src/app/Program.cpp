@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/Log.h"
 #include "engine/window/FrameLoop.h"
+#include "engine/window/MessageBox.h"
 #include "engine/window/Screen.h"
 
 namespace App {
@@ -14,6 +15,7 @@ namespace {
 
 using namespace Engine;
 
+constexpr const char* Title = "Halvix Lanes";
 constexpr int CannotRun = 1;
 constexpr int BadOption = 2;
 
@@ -40,7 +42,7 @@ void Play(const Options& options) {
     // The window must outlive the runtime, but should not appear if another game holds the data folder.
     std::optional<Window> window;
     Runtime runtime({.dataFolder = options.DataFolder(), .contentFolders = {ContentFolder()}});
-    window.emplace("Halvix Lanes", options.size);
+    window.emplace(Title, options.size);
     runtime.Get<Screen>().SetSize(window->Size().width, window->Size().height);
     runtime.Get<AudioSystem>().SetDevice(AudioDevice::OpenSpeakers());
     PrintErrors(runtime);
@@ -70,7 +72,9 @@ int RunProgram(std::span<const std::string> arguments) {
         Play(options);
         return 0;
     } catch (const std::exception& error) {
+        // Launched from a menu, the game has no terminal to read.
         Complain(error.what());
+        ShowMessageBox(Title, error.what());
         return CannotRun;
     }
 }

@@ -1,8 +1,13 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/object/Errors.h"
 #include "engine/window/QuitSignals.h"
@@ -30,6 +35,25 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+/// EMFILE or ENFILE where a few descriptors cannot be had at once, or else 0. SDL reaches the display through
+/// more than one connection, and where it cannot have a descriptor for each it says only that there is no
+/// display.
+int WantOfDescriptors() {
+    std::array<int, 4> held{};
+    held.fill(-1);
+    int error = 0;
+    for (int& each : held) {
+        if ((each = open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0) {
+            error = errno;
+            break;
+        }
+    }
+    for (const int each : held) {
+        if (each >= 0) close(each);
+    }
+    return error == EMFILE || error == ENFILE ? error : 0;
+}
+
 void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -39,6 +63,9 @@ void StartVideo() {
     // is named in the environment still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (const int error = WantOfDescriptors()) {
+            throw NotSupportedError(std::string("a window cannot be opened: ") + std::strerror(error));
+        }
         throw NotSupportedError(std::string("there is no display to open a window on: ") + SDL_GetError());
     }
 }

@@ -27,7 +27,7 @@ struct WindowSize {
 class Window {
 public:
     /// Without a size it is a 9:16 portrait fitted to the display. Throws NotSupportedError, with a line fit
-    /// for the player, when there is no display or no OpenGL ES 3.
+    /// for the player, when there is no display, too few descriptors to reach it, or no OpenGL ES 3.
     Window(const std::string& title, std::optional<WindowSize> size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

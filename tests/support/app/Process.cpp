@@ -10,9 +10,10 @@
 
 namespace App {
 
-Process Process::Game(const std::string& environment, const std::string& arguments) {
+Process Process::Game(const std::string& environment, const std::string& arguments,
+                      const std::string& wrapper) {
     return {"ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null " + environment,
-            fmt::format("'{}/lanes' {}", Engine::BuildFolder(), arguments)};
+            fmt::format("{} '{}/lanes' {}", wrapper, Engine::BuildFolder(), arguments)};
 }
 
 Process::Process(const std::string& environment, const std::string& command) {

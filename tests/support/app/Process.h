@@ -12,8 +12,9 @@ namespace App {
 /// with the test.
 class Process {
 public:
-    /// The real game.
-    static Process Game(const std::string& environment, const std::string& arguments);
+    /// The real game, run by the wrapper's command where one is given.
+    static Process Game(const std::string& environment, const std::string& arguments,
+                        const std::string& wrapper = "");
 
     Process(const std::string& environment, const std::string& command);
     Process(const Process&) = delete;
