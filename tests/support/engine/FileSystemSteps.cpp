@@ -430,6 +430,8 @@ private:
             arguments[operand.argument] = reinterpret_cast<std::uintptr_t>(named[which].c_str());
             if (operand.folder >= 0) arguments[operand.folder] = static_cast<std::uint64_t>(AT_FDCWD);
         }
+        // A pipe that the child opens would hold the supervisor, and with it the child.
+        if (change.kind == Kind::Open && change.flags >= 0) arguments[change.flags] |= O_NONBLOCK;
         const long result = syscall(change.number, arguments[0], arguments[1], arguments[2], arguments[3],
                                     arguments[4], arguments[5]);
         if (result >= 0 && change.kind == Kind::Open) close(static_cast<int>(result));
