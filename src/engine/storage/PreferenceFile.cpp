@@ -261,11 +261,17 @@ PreferenceFile::Contents PreferenceFile::Recover(const std::string& reason,
             saveAside = "unreadable";
             placeholderWanted = restored;
         }
-        std::fprintf(
-            stderr,
-            "Cannot read %s (%s), nor %s yet (%s). The game goes on from %s, and %s once the folder can "
-            "be written.\n",
-            path.c_str(), reason.c_str(), now, refused.message().c_str(), source, then);
+        // A move that may have been made, though a step reported failure, is told of by the next.
+        if (aside.empty()) {
+            std::fprintf(
+                stderr,
+                "Cannot read %s (%s), nor %s yet (%s). The game goes on from %s, and %s once the folder can "
+                "be written.\n",
+                path.c_str(), reason.c_str(), now, refused.message().c_str(), source, then);
+        } else {
+            std::fprintf(stderr, "Cannot read %s (%s). The game goes on from %s.\n", path.c_str(),
+                         reason.c_str(), source);
+        }
     } else if (waiting) {
         std::fprintf(stderr, "Cannot read %s (%s). The game goes on from %s.\n", path.c_str(), reason.c_str(),
                      source);

@@ -55,6 +55,38 @@ bool IsEmptyFile(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
 }
 
+/// A file as any of its names holds it, by its device and inode.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+
+    explicit Identity(const struct stat& status) : device(status.st_dev), inode(status.st_ino) {}
+    bool operator==(const Identity&) const = default;
+};
+
+/// Whether the name holds that file; nothing, with why in `error`, where a look cannot tell.
+std::optional<bool> Holds(const std::string& name, const Identity& file, std::error_code& error) {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) == 0) return Identity(status) == file;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    error.assign(errno, std::generic_category());
+    return std::nullopt;
+}
+
+/// Where a step that was to give the file another name reports failure, whether it did: a file system may
+/// report a change that it made as failed, as some network file systems do. Nothing, with why in `error`,
+/// where neither name is known to hold the file; where the step was not made, the step's error.
+std::optional<bool> Moved(const std::string& from, const std::string& to, const Identity& file,
+                          std::error_code& error) {
+    const int reported = errno;
+    std::optional<bool> moved = Holds(to, file, error);
+    if (moved == false) {
+        moved = Holds(from, file, error) == true ? std::optional(false) : std::nullopt;
+        if (!error) error.assign(reported, std::generic_category());
+    }
+    return moved;
+}
+
 /// Copies what a regular file holds to a new file of that mode, and syncs it. It fails, saying why in
 /// `error`, rather than follow a link or write over a file, and then leaves no copy.
 bool CopyBytes(const std::string& from, const std::string& to, mode_t mode, std::error_code& error) {
@@ -300,32 +332,62 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         if (error) return undo();
         moved.push_back(suffix);
     }
-    const std::optional<bool> stands = Stands(file, error);
-    if (!stands) return undo();
-    if (!*stands) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            error.assign(errno, std::generic_category());
+            return undo();
+        }
         // Of a file that has gone, only its working files are left to move.
         if (moved.empty()) error = std::make_error_code(std::errc::no_such_file_or_directory);
         return moved.empty() ? std::string() : aside;
     }
+    // No name is removed, nor working file parted from the file, on the word of a step that reports failure:
+    // only the identity of what each name holds tells whether it was made. A move that no look can tell of is
+    // left as it stands, for the next to find, and gives the name that the file may have gone to, with why.
+    const Identity original(status);
     if (!placeholder) {
-        fs::rename(file, aside, error);
-        return error ? undo() : aside;
+        if (rename(file.c_str(), aside.c_str()) == 0) return aside;
+        const std::optional<bool> done = Moved(file, aside, original, error);
+        if (done == true) error.clear();
+        return done == false ? undo() : aside;
     }
-    const auto makeEmpty = [&](const std::string& name) {
+    const auto makeEmpty = [&](const std::string& name, std::optional<Identity>& identity) {
         const Descriptor made(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!made) error.assign(errno, std::generic_category());
-        return static_cast<bool>(made);
+        if (made && fstat(made.Get(), &status) == 0) {
+            identity.emplace(status);
+            return true;
+        }
+        error.assign(errno, std::generic_category());
+        if (made) unlink(name.c_str());  // Made just now, though it cannot be known by its identity.
+        return false;
     };
     // The file's name is never without a file: an empty one is made under the new name and the two change
     // places in one step; or else the file gets its new name beside the old as a link, before an empty one
     // replaces it.
-    if (!IsEmptyFile(aside) && !makeEmpty(aside)) return undo();
+    std::optional<Identity> placed;
+    if (lstat(aside.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
+        placed.emplace(status);
+    if (!placed && !makeEmpty(aside, placed)) return undo();
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
+    if (const std::optional<bool> exchanged = Moved(aside, file, *placed, error); exchanged != false) {
+        if (exchanged == true) error.clear();
+        return aside;
+    }
+    error.clear();
     unlink(aside.c_str());
-    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0) {
+    // A link reported failed that was made leaves the file under both names.
+    const bool linked = linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0 ||
+                        Holds(aside, original, error).value_or(false);
+    if (error) return undo();
+    if (linked) {
         const std::string empty = aside + ".empty";
-        if (makeEmpty(empty) && rename(empty.c_str(), file.c_str()) == 0) return aside;
-        if (!error) error.assign(errno, std::generic_category());
+        std::optional<Identity> emptied;
+        if (makeEmpty(empty, emptied) && rename(empty.c_str(), file.c_str()) == 0) return aside;
+        const std::optional<bool> replaced = emptied ? Moved(empty, file, *emptied, error) : false;
+        if (replaced == true) error.clear();
+        if (replaced != false) return aside;
+        // The file keeps its own name.
         unlink(empty.c_str());
         unlink(aside.c_str());
         return undo();
@@ -351,10 +413,16 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
             return undo();
         }
     }
-    fs::rename(file, aside, error);
-    if (error) {
-        unlink(moving.c_str());
-        return undo();
+    // Until the file is known to have gone, what names where it goes is kept, for the next start to decide
+    // by.
+    if (rename(file.c_str(), aside.c_str()) != 0) {
+        const std::optional<bool> done = Moved(file, aside, original, error);
+        if (!done) return aside;
+        if (!*done) {
+            unlink(moving.c_str());
+            return undo();
+        }
+        error.clear();
     }
     std::error_code ignored;
     FinishMove(moving, file, ignored);

@@ -62,7 +62,9 @@ public:
     /// file that has gone, it moves the working files. With `placeholder`, an empty file takes the file's
     /// place in the same step. When the folder does not allow it, it gives nothing and says why in `error`.
     /// Where a step fails, the working files are put back; should that fail too, the next move of the file
-    /// joins them again.
+    /// joins them again. Where a step reports failure and no look can tell whether it moved the file, it
+    /// gives the name that the file may have gone to, with why in `error`, and leaves the move for the next
+    /// to find.
     std::string MoveAside(const std::string& file, std::error_code& error, std::string_view why,
                           bool placeholder = false) const;
     /// Makes way for a file of the game's own under that name: a file or link left there is removed, and a

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -224,6 +225,76 @@ TEST(FileSystemSteps, FailTheCallOfAStepOnceOrFromThenOnAndCountOpensAndReadsOfT
             EXPECT_EQ(run.steps[5].call, "pread64");
             EXPECT_EQ(run.steps[6].kind, Step::Kind::Read);
         }
+    }
+}
+
+/// Makes a file, renames it, links it, exchanges it with "d", removes the link and writes to what it was
+/// exchanged with; it gives the error of each of those six calls in turn.
+std::string MakeAndExchange(const TemporaryFolder& folder) {
+    const std::string a = folder / "a", b = folder / "b", c = folder / "c", d = folder / "d";
+    const int made = open(a.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int error = made < 0 ? errno : 0;
+    if (made >= 0) close(made);
+    const std::string errors =
+        Joined({error, ErrorOf(rename(a.c_str(), b.c_str())), ErrorOf(link(b.c_str(), c.c_str())),
+                ErrorOf(renameat2(AT_FDCWD, b.c_str(), AT_FDCWD, d.c_str(), RENAME_EXCHANGE)),
+                ErrorOf(unlink(c.c_str()))});
+    const int other = open(b.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int written = ErrorOf(write(other, "x", 1));
+    close(other);
+    return errors + " " + std::to_string(written);
+}
+
+TEST(FileSystemSteps, MakeTheCallOfAStepBeforeItFailsWhereAskedOnceOrFromThenOn) {
+    if (!FileSystemStepsAvailable()) GTEST_SKIP() << WhyNoFileSystemSteps();
+    const TemporaryFolder folder;
+    struct Case {
+        std::optional<StepFailure> failure;
+        std::string errors;  ///< Of the six calls.
+        std::map<std::string, std::string> files;
+        std::vector<std::size_t> madeSteps;  ///< Those that were made before they failed.
+    };
+    // A call that was made leaves the folder as one that passed; a write, which names a descriptor, is never
+    // made.
+    const std::map<std::string, std::string> whole = {{"b", "dx"}, {"d", ""}};
+    const Case cases[] = {
+        {std::nullopt, Joined({0, 0, 0, 0, 0, 0}), whole, {}},
+        {StepFailure{.at = 0, .error = EIO, .made = true}, Joined({EIO, 0, 0, 0, 0, 0}), whole, {0}},
+        {StepFailure{.at = 1, .error = EIO, .made = true}, Joined({0, EIO, 0, 0, 0, 0}), whole, {1}},
+        {StepFailure{.at = 3, .error = EIO, .made = true}, Joined({0, 0, 0, EIO, 0, 0}), whole, {3}},
+        {StepFailure{.at = 3, .error = EIO}, Joined({0, 0, 0, EIO, 0, 0}), {{"b", "x"}, {"d", "d"}}, {}},
+        {StepFailure{.at = 5, .error = EIO, .made = true},
+         Joined({0, 0, 0, 0, 0, EIO}),
+         {{"b", "d"}, {"d", ""}},
+         {}},
+        // Every later change of a name is made, and fails.
+        {StepFailure{.at = 1, .error = EIO, .persistent = true, .made = true},
+         Joined({0, EIO, EIO, EIO, EIO, 0}),
+         whole,
+         {1, 2, 3, 4}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "failed at " << (test.failure ? std::to_string(test.failure->at) : "none")
+                     << (test.failure && test.failure->made ? ", made" : ""));
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        folder.Write("d", "d");
+        const SteppedRun run = RunInSteps([&] { return MakeAndExchange(folder); },
+                                          {.folder = folder.Path(), .failure = test.failure});
+        ASSERT_TRUE(run.returned) << run.text;
+        EXPECT_EQ(run.text, test.errors) << Listing(run.steps);
+        ASSERT_EQ(run.steps.size(), 6u) << Listing(run.steps);
+        EXPECT_THAT(Named(run), ElementsAre("a", "a -> b", "b -> c", "b -> d", "c", "b"));
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            files[entry.path().filename()] = folder.Read(entry.path().filename().string());
+        EXPECT_EQ(files, test.files);
+        std::vector<std::size_t> made;
+        for (std::size_t step = 0; step < run.steps.size(); ++step) {
+            if (run.steps[step].made) made.push_back(step);
+        }
+        EXPECT_EQ(made, test.madeSteps) << Listing(run.steps);
     }
 }
 

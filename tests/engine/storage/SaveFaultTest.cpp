@@ -6,8 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <span>
 #include <string>
 #include <tuple>
@@ -205,6 +207,64 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
     if (failed) {
         ADD_FAILURE() << failed << " of the " << runs
                       << " failed calls went wrong. The steps of a whole run:\n"
+                      << Testing::Listing(whole.steps);
+    }
+}
+
+/// Where the game last told that it moved the save, or nothing.
+std::optional<std::string> ToldMoved(const std::string& output) {
+    static const std::regex moved(R"(moved to (\S*/preferences\.db\.unreadable-[0-9]+)[,.]\s)");
+    std::optional<std::string> told;
+    for (std::sregex_iterator match(output.begin(), output.end(), moved), end; match != end; ++match)
+        told = (*match)[1];
+    return told;
+}
+
+// A network file system may report a change that it made as failed. Each change of a name made so must leave
+// the game going on as the fault test asks, with the save's unreadable bytes where it told that they went, or
+// in their place where it told of no move.
+TEST_P(SaveFault, EveryChangeOfANameMadeThoughReportedFailedKeepsWhatCouldNotBeReadWhereTheGameTells) {
+    const SteppedRun whole = Play();
+    ASSERT_TRUE(whole.returned) << "The game " << whole.text << "\n" << whole.output;
+    // Of the save itself, or of a file in a folder in the save's place.
+    const std::string save = scenario.kept.empty() ? std::string() : scenario.kept.front();
+    const bool ofTheSave = save == "preferences.db" || save.starts_with("preferences.db/");
+    int runs = 0, failed = 0;
+    for (std::size_t at = 0; at < whole.steps.size(); ++at) {
+        const Step& step = whole.steps[at];
+        if (step.kind != Step::Kind::Name) continue;
+        ++runs;
+        const SteppedRun run = Play(Testing::StepFailure{.at = at, .error = EIO, .made = true});
+        std::vector<std::string> problems;
+        if (!run.returned) {
+            problems.push_back("the game " + run.text);
+        } else if (run.steps.size() <= at || !run.steps[at].made) {
+            problems.push_back("the step was not made:\n" + Testing::Listing(run.steps));
+        } else {
+            const std::optional<std::string> told = ToldMoved(run.output);
+            if (ofTheSave) {
+                std::ifstream file((told ? *told : folder / "preferences.db") + save.substr(14),
+                                   std::ios::binary);
+                const std::string there(std::istreambuf_iterator<char>(file), {});
+                if (there != kept.front())
+                    problems.push_back(
+                        fmt::format("{} holds {} bytes, not the {} that {} held",
+                                    told ? "it told that the save was moved to " + *told + ", which"
+                                         : std::string("it told of no move, but the save's place"),
+                                    there.size(), kept.front().size(), save));
+            }
+            std::ranges::move(Problems(Result(run), true), std::back_inserter(problems));
+        }
+        if (problems.empty()) continue;
+        ++failed;
+        ADD_FAILURE() << fmt::format("EIO once, made, at step {}, {}: ", at, step.Described())
+                      << fmt::to_string(fmt::join(problems, "; "))
+                      << (run.output.empty() ? "" : "\nThe game said: " + run.output);
+    }
+    RecordProperty("runs", runs);
+    if (failed) {
+        ADD_FAILURE() << failed << " of the " << runs
+                      << " changes made and reported failed went wrong. The steps of a whole run:\n"
                       << Testing::Listing(whole.steps);
     }
 }

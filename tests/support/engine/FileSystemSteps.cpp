@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "support/engine/SeccompFilter.h"
@@ -348,6 +349,7 @@ public:
                 error = options.failure->error;
             }
             step->failedWith = error;
+            if (error && options.failure->made) step->made = Make(*change, *call);
             run.steps.push_back(std::move(*step));
         }
         std::ranges::fill(response, 0);
@@ -412,6 +414,28 @@ private:
         Step step{change.name + Asked(change, arguments), Shown(first), change.kind};
         if (change.second.kind != Operand::None) step.what += " -> " + Shown(second);
         return step;
+    }
+
+    /// Makes the call here as the child asked it to, with each path in full, whatever comes of it; false
+    /// where it cannot be made here.
+    bool Make(const Change& change, const seccomp_notif& call) const {
+        if (change.kind != Kind::Name && change.kind != Kind::Open) return false;
+        std::uint64_t arguments[std::size(call.data.args)];
+        std::ranges::copy(call.data.args, arguments);
+        std::string named[2];
+        for (int which = 0; which < 2; ++which) {
+            const Operand& operand = which == 0 ? change.first : change.second;
+            if (operand.kind == Operand::None) continue;
+            named[which] = Named(operand, call);
+            arguments[operand.argument] = reinterpret_cast<std::uintptr_t>(named[which].c_str());
+            if (operand.folder >= 0) arguments[operand.folder] = static_cast<std::uint64_t>(AT_FDCWD);
+        }
+        // A pipe that the child opens would hold the supervisor, and with it the child.
+        if (change.kind == Kind::Open && change.flags >= 0) arguments[change.flags] |= O_NONBLOCK;
+        const long result = syscall(change.number, arguments[0], arguments[1], arguments[2], arguments[3],
+                                    arguments[4], arguments[5]);
+        if (result >= 0 && change.kind == Kind::Open) close(static_cast<int>(result));
+        return true;
     }
 
     /// What the call's flags ask for, where they tell what it changes.
@@ -579,7 +603,8 @@ std::string Listing(const std::vector<Step>& steps) {
     std::string listing;
     for (std::size_t step = 0; step < steps.size(); ++step)
         listing += fmt::format("{:5}  {}{}\n", step, steps[step].Described(),
-                               steps[step].failedWith ? fmt::format("  (failed with {})",
+                               steps[step].failedWith ? fmt::format("  ({}failed with {})",
+                                                                    steps[step].made ? "made, then " : "",
                                                                     strerrorname_np(steps[step].failedWith))
                                                       : "");
     return listing;

@@ -27,6 +27,7 @@ struct Step {
     std::string what;  ///< The paths that it names, as "old -> new", or the file behind its descriptor.
     Kind kind = Kind::Name;
     int failedWith = 0;  ///< The errno that the call was made to fail with in place of running, or 0.
+    bool made = false;   ///< It was made before it failed so, as StepFailure::made asks, whatever came of it.
 
     std::string Described() const { return call + " " + what; }
 };
@@ -42,6 +43,11 @@ struct StepFailure {
     /// failed, so a persistent failure of an open or read needs StepOptions::opensAndReads. Otherwise that
     /// call alone fails, once.
     bool persistent = false;
+    /// The call is made first, and then fails with the error, as a network file system may report a change
+    /// that it made as failed. The supervisor makes it, with its own rights and working folder, so only calls
+    /// that name their files by path alone are made so: those that make, rename, link or remove a name
+    /// (Step::Kind::Name), and opens. Any other fails without running.
+    bool made = false;
 };
 
 struct StepOptions {
