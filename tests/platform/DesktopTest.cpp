@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "engine/object/Clock.h"
@@ -29,6 +34,63 @@ class DesktopTest : public PlatformTest {
 protected:
     DesktopTest() : PlatformTest(Storage::OnDisk) {}
 };
+
+// Root may read and write any file, so where a test needs a player's limits it plays as nobody.
+constexpr uid_t Nobody = 65534;
+
+/// How a call went in a child process: "true" or "false" as it answered, or "waited" where it had not ended
+/// ten seconds later, as on a pipe that nobody opens, and was killed; and what it wrote to standard error.
+/// With `asPlayer`, a child of root plays as nobody.
+struct ChildRun {
+    std::string answer;
+    std::string said;
+};
+
+ChildRun InAChild(const std::function<bool()>& call, bool asPlayer = false) {
+    const Testing::TemporaryFolder scratch;
+    const std::string said = scratch / "said";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int file = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(3);
+        if (asPlayer && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(3);
+        _exit(call() ? 0 : 1);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int wait = 0; wait < 1000 && !ended; ++wait) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    const char* answer = !ended                                          ? "waited"
+                         : WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "true"
+                         : WIFEXITED(status) && WEXITSTATUS(status) == 1 ? "false"
+                                                                         : "ended otherwise";
+    return {answer, scratch.Read("said")};
+}
+
+bool IsDeviceId(const std::string& id) {
+    return testing::Value(id, testing::MatchesRegex("[0-9a-f]{16}"));
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// The bytes that this process has read so far, from files, pipes and all.
+std::optional<long long> BytesRead() {
+    const auto io = ReadLocalFile("/proc/self/io");
+    const std::size_t at = io ? io->find("rchar: ") : std::string::npos;
+    if (at == std::string::npos) return std::nullopt;
+    return std::stoll(io->substr(at + 7));
+}
 
 TEST(PriceTest, IsExact) {
     EXPECT_EQ(Price::Parse("19.99").MinorUnits(), 1999);
@@ -297,6 +359,184 @@ TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsCh
         EXPECT_TRUE(ledger.Charged("noads"));
         EXPECT_THAT(ReadLocalFile(path).value(), HasSubstr("-5\""));
     }
+}
+
+TEST_F(DesktopTest, APipeInThePlaceOfOneOfThePlatformsFilesIsNeverWaitedOnNorRead) {
+    struct Case {
+        const char* file;
+        std::function<bool(const std::string& path)> use;
+        std::function<void(const std::string& path, const std::string& said)> check;
+    };
+    const auto isPipe = [](const std::string& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+    };
+    const Case cases[] = {
+        // The ledger moves it aside, as it moves a broken ledger.
+        {"store.json",
+         [](const std::string& path) {
+             StoreLedger ledger(path);
+             return ledger.Load() && ledger.Charge("gems");
+         },
+         [&](const std::string& path, const std::string& said) {
+             EXPECT_TRUE(isPipe(path + ".unreadable-1"));
+             EXPECT_THAT(said,
+                         HasSubstr(fmt::format("Cannot read {} (Operation not supported). It was moved to "
+                                               "{}.unreadable-1, and the store begins a new record.",
+                                               path, path)));
+             EXPECT_THAT(ReadLocalFile(path).value_or(""), HasSubstr("gems"));
+         }},
+        // The id takes it for none, and a new one replaces it.
+        {"device-id",
+         [](const std::string& path) {
+             const std::string id = DesktopDevice(path).DeviceId();
+             return IsDeviceId(id) && ReadLocalFile(path) == id;
+         },
+         [](const std::string& path, const std::string&) { EXPECT_TRUE(IsRegularFile(path)); }},
+        // The remote settings take it for none, and leave it as it is.
+        {"remote-config.json",
+         [this](const std::string& path) {
+             DesktopRemoteConfiguration configuration(path);
+             configuration.Fetch();
+             RunFrames(1);
+             return configuration.Ready() && configuration.Content().empty();
+         },
+         [&](const std::string& path, const std::string&) { EXPECT_TRUE(isPipe(path)); }},
+    };
+    for (const Case& file : cases) {
+        SCOPED_TRACE(file.file);
+        const Testing::TemporaryFolder folder;
+        const std::string path = folder / file.file;
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        const ChildRun run = InAChild([&] { return file.use(path); });
+        EXPECT_EQ(run.answer, "true") << run.said;
+        if (run.answer == "true") file.check(path, run.said);
+    }
+}
+
+TEST_F(DesktopTest, WhatStandsAtADraftsNameIsMadeWayForAndNothingOutsideTheFolderIsWritten) {
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string& draft, const std::string& outside)> make;
+        std::function<void(const std::string& draft, const std::string& outside, const std::string& said)>
+            check;
+        bool leftByRoot = false;
+    };
+    struct File {
+        const char* name;
+        std::function<bool(const std::string& path)> write;
+        std::function<bool(const std::string& text)> written;
+    };
+    const Kind kinds[] = {
+        {"a named pipe", [](const std::string& draft, const std::string&) { mkfifo(draft.c_str(), 0644); },
+         [](const std::string&, const std::string&, const std::string&) {}},
+        {"a link to a file outside the folder",
+         [](const std::string& draft, const std::string& outside) {
+             WriteLocalFile(outside + "/kept", "the player's own");
+             Files::create_symlink(outside + "/kept", draft);
+         },
+         [](const std::string&, const std::string& outside, const std::string&) {
+             EXPECT_EQ(ReadLocalFile(outside + "/kept"), "the player's own");
+         }},
+        {"a link to no file, outside the folder",
+         [](const std::string& draft, const std::string& outside) {
+             Files::create_symlink(outside + "/made", draft);
+         },
+         [](const std::string&, const std::string& outside, const std::string&) {
+             EXPECT_FALSE(Files::exists(Files::symlink_status(outside + "/made")));
+         }},
+        {"a folder",
+         [](const std::string& draft, const std::string&) {
+             Files::create_directory(draft);
+             WriteLocalFile(draft + "/inside", "kept");
+         },
+         [](const std::string& draft, const std::string&, const std::string& said) {
+             EXPECT_EQ(ReadLocalFile(draft + ".in-the-way-1/inside"), "kept");
+             EXPECT_THAT(said,
+                         HasSubstr(fmt::format("A folder stood in the place of {}, which the game keeps "
+                                               "for a file of its own. It was moved to {}.in-the-way-1.\n",
+                                               draft, draft)));
+         }},
+        {"a file that the player may not write, left by a start as root",
+         [](const std::string& draft, const std::string&) {
+             WriteLocalFile(draft, "left by root");
+             Files::permissions(
+                 draft, Files::perms::owner_read | Files::perms::group_read | Files::perms::others_read);
+         },
+         [](const std::string&, const std::string&, const std::string&) {}, true},
+    };
+    const File files[] = {
+        {"store.json",
+         [](const std::string& path) {
+             StoreLedger ledger(path);
+             return ledger.Load() && ledger.Charge("gems");
+         },
+         [](const std::string& text) { return text.find("gems") != std::string::npos; }},
+        {"device-id",
+         [](const std::string& path) {
+             const std::string id = DesktopDevice(path).DeviceId();
+             return IsDeviceId(id) && DesktopDevice(path).DeviceId() == id;
+         },
+         IsDeviceId},
+    };
+    const bool root = geteuid() == 0;
+    for (const File& file : files) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(fmt::format("{} at {}.new", kind.name, file.name));
+            const Testing::TemporaryFolder folder, outside;
+            const std::string path = folder / file.name, draft = path + ".new";
+            kind.make(draft, outside.Path());
+            // The player owns the folders and what they hold, but what root left.
+            if (root) {
+                for (const std::string& owned : {folder.Path(), outside.Path()}) {
+                    EXPECT_EQ(chown(owned.c_str(), Nobody, Nobody), 0);
+                    for (const auto& entry : Files::recursive_directory_iterator(owned)) {
+                        EXPECT_TRUE(kind.leftByRoot || lchown(entry.path().c_str(), Nobody, Nobody) == 0);
+                    }
+                }
+            }
+            const auto before = ReadLocalFile(outside / "kept");
+            const ChildRun run = InAChild([&] { return file.write(path); }, true);
+            EXPECT_EQ(run.answer, "true") << run.said;
+            EXPECT_TRUE(IsRegularFile(path));
+            EXPECT_TRUE(file.written(ReadLocalFile(path).value_or(""))) << ReadLocalFile(path).value_or("");
+            EXPECT_FALSE(Files::exists(Files::symlink_status(draft)));
+            kind.check(draft, outside.Path(), run.said);
+            EXPECT_EQ(ReadLocalFile(outside / "kept"), before);
+        }
+    }
+}
+
+TEST_F(DesktopTest, AnIdThatTheGameCouldNotHaveMadeIsNoneAndIsReadNoFurtherThanAnIdGoes) {
+    std::mt19937 random(7);
+    std::string garbage(3000, '\0');
+    for (char& byte : garbage) byte = static_cast<char>(random());
+    const std::pair<const char*, std::string> cases[] = {
+        {"50 MB of digits", std::string(50 << 20, 'a')},
+        {"garbage", garbage},
+        {"a digit too many", "0123456789abcdef0"},
+        {"a digit too few", "0123456789abcde"},
+        {"capitals", "0123456789ABCDEF"},
+    };
+    for (const auto& [name, contents] : cases) {
+        SCOPED_TRACE(name);
+        const Testing::TemporaryFolder folder;
+        const std::string path = folder / "device-id";
+        WriteLocalFile(path, contents);
+        const auto began = BytesRead();
+        const std::string id = DesktopDevice(path).DeviceId();
+        const auto ended = BytesRead();
+        EXPECT_TRUE(IsDeviceId(id)) << id.size() << " bytes: " << id.substr(0, 40);
+        EXPECT_EQ(ReadLocalFile(path), id);
+        EXPECT_EQ(DesktopDevice(path).DeviceId(), id);
+        // What it read besides the id was the count itself.
+        if (began && ended) {
+            EXPECT_LT(*ended - *began, 16384);
+        }
+    }
+    const Testing::TemporaryFolder folder;
+    WriteLocalFile(folder / "device-id", "0123456789abcdef");
+    EXPECT_EQ(DesktopDevice(folder / "device-id").DeviceId(), "0123456789abcdef");
 }
 
 TEST_F(DesktopTest, OnlyWebAndMailLinksAreOpenedAndNoShellReadsThem) {

@@ -160,7 +160,8 @@ TEST_F(IapManagerTest, CancellingAndFailingChargeNothing) {
 
 TEST_F(IapManagerTest, AChargeThatCannotBeRecordedIsDeclined) {
     Open();
-    std::filesystem::create_directories(GetRuntime().DataFolder() + "/store.json.new/in-the-way");
+    // A folder that comes in the ledger's place once it has been read, which no new record can replace.
+    std::filesystem::create_directories(GetRuntime().DataFolder() + "/store.json/in-the-way");
     Buy(Gems);
     EXPECT_THAT(log, ElementsAre("PaymentDeclined"));
 }

@@ -2,12 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/object/Errors.h"
 #include "platform/desktop/LocalFiles.h"
 
 namespace Platform {
+namespace {
+
+/// Each id is made of two random 32-bit numbers in hexadecimal, eight digits each.
+constexpr std::size_t IdLength = 16;
+
+/// Whether the game could have made the id; what else stands in its file is no id of this device's.
+bool MadeByTheGame(const std::string& id) {
+    return id.size() == IdLength && std::ranges::all_of(id, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+}  // namespace
 
 void DesktopDevice::SetLocale(const std::string& name) {
     const std::string code = name.substr(0, name.find_first_of(".@"));
@@ -19,8 +33,8 @@ void DesktopDevice::SetLocale(const std::string& name) {
 
 std::string DesktopDevice::DeviceId() const {
     CheckWorking();
-    if (deviceId.empty()) deviceId = ReadLocalFile(idPath).value_or("");
-    if (deviceId.empty()) {
+    if (deviceId.empty()) deviceId = ReadLocalFile(idPath, IdLength).value_or("");
+    if (!MadeByTheGame(deviceId)) {
         std::random_device source;
         deviceId = fmt::format("{:08x}{:08x}", source(), source());
         if (!idPath.empty()) WriteLocalFile(idPath, deviceId);
