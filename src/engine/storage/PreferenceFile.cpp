@@ -159,11 +159,10 @@ std::string Fitting(std::string folder) {
     for (const fs::path& part : fs::path(resolved)) {
         const std::string name = part.string();
         if (name.size() > static_cast<std::size_t>(limit)) {
-            throw IoError(
-                fmt::format("A name in the data folder's path is too long for the save: {} is {} bytes long, "
-                            "and may be at "
-                            "most {}.",
-                            name, name.size(), limit));
+            throw IoError(fmt::format(
+                "A name in the data folder's path is too long for the save: {} is {} bytes long, and may be "
+                "at most {}.",
+                name, name.size(), limit));
         }
         reached /= part;
         if (std::error_code unknown; !fs::is_directory(reached, unknown)) continue;
