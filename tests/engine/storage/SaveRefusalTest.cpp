@@ -122,7 +122,18 @@ TEST(SaveRefusal, APageThatCannotBeReadIsToldInTheWordsThatTheCheckLooksForAndIs
                 try {
                     file.CheckIntegrity();
                 } catch (const DatabaseError& error) {
-                    told += fmt::format("{}, damaged {}, errno {}", error.what(), error.damaged,
+                    told += fmt::format("{}, damaged {}, errno {}\n", error.what(), error.damaged,
+                                        error.systemError);
+                }
+                // A query that meets the page is told that the file is malformed, of the table or of its
+                // index.
+                try {
+                    file.Ask("SELECT sum(length(value)) FROM preferences NOT INDEXED");
+                    file.Ask(
+                        "SELECT count(*) FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
+                        "WHERE key > ''");
+                } catch (const DatabaseError& error) {
+                    told += fmt::format("{}, damaged {}, errno {}\n", error.what(), error.damaged,
                                         error.systemError);
                 }
                 return told;
@@ -142,6 +153,8 @@ TEST(SaveRefusal, APageThatCannotBeReadIsToldInTheWordsThatTheCheckLooksForAndIs
     EXPECT_THAT(failed.text, HasSubstr("unable to get the page. error code="));
     EXPECT_THAT(failed.text,
                 HasSubstr(fmt::format("a page of it could not be read, damaged false, errno {}", EIO)));
+    EXPECT_THAT(failed.text,
+                HasSubstr(fmt::format("database disk image is malformed, damaged false, errno {}", EIO)));
 }
 
 }  // namespace
