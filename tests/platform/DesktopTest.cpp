@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <thread>
 
 #include "engine/object/Clock.h"
-#include "engine/storage/SaveFolder.h"
+#include "engine/storage/ReadTrouble.h"
 #include "platform/desktop/LocalFiles.h"
 #include "platform/notifications/GameNotificationsManager.h"
 #include "support/engine/FileSystemSteps.h"
@@ -277,7 +278,7 @@ TEST_F(DesktopTest, ALedgerWhoseReadFailsIsReadAgainAfterAPauseAndLeftAsItIsWhil
                 const bool loaded = ledger.Load();
                 const auto took = std::chrono::steady_clock::now() - began;
                 return fmt::format("{} {} {}", loaded, ledger.Charge("gems"),
-                                   took / Engine::SaveFolder::ReadPause);
+                                   took / Engine::ReadTrouble::Pause);
             },
             {.folder = folder, .failure = failure, .opensAndReads = true});
     };
@@ -297,7 +298,7 @@ TEST_F(DesktopTest, ALedgerWhoseReadFailsIsReadAgainAfterAPauseAndLeftAsItIsWhil
     const Testing::SteppedRun persistent =
         run(Testing::StepFailure{.at = at, .error = EIO, .persistent = true});
     EXPECT_EQ(persistent.text, "false false 2") << persistent.output << Testing::Listing(persistent.steps);
-    EXPECT_EQ(std::ranges::count_if(persistent.steps, readOfTheLedger), Engine::SaveFolder::ReadAttempts);
+    EXPECT_EQ(std::ranges::count_if(persistent.steps, readOfTheLedger), Engine::ReadTrouble::Attempts);
     EXPECT_THAT(persistent.output, HasSubstr("Cannot read " + path +
                                              " (Input/output error). It is left as it is, and the store "
                                              "charges nothing until it can be read."));
@@ -307,6 +308,36 @@ TEST_F(DesktopTest, ALedgerWhoseReadFailsIsReadAgainAfterAPauseAndLeftAsItIsWhil
     StoreLedger ledger(path);
     EXPECT_TRUE(ledger.Load());
     EXPECT_TRUE(ledger.Charged("noads"));
+}
+
+TEST_F(DesktopTest, ALedgerWhoseReadFailsForAReasonThatTheRuleDoesNotNameIsMovedAsideAsTheSaveWouldBe) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const std::string folder = TemporaryFolder() + "/ledger", path = folder + "/store.json";
+    Files::create_directory(folder);
+    const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
+    WriteLocalFile(path, record);
+    const auto load = [&](std::optional<Testing::StepFailure> failure) {
+        return Testing::RunInSteps(
+            [&] {
+                StoreLedger ledger(path);
+                const bool loaded = ledger.Load();
+                return fmt::format("{} {}", loaded, ledger.Charged("noads"));
+            },
+            {.folder = folder, .failure = failure, .opensAndReads = true});
+    };
+    const Testing::SteppedRun whole = load(std::nullopt);
+    ASSERT_EQ(whole.text, "true true") << whole.output;
+    const auto read = std::ranges::find_if(whole.steps, [](const Testing::Step& step) {
+        return step.what == "store.json" && step.kind == Testing::Step::Kind::Read;
+    });
+    ASSERT_NE(read, whole.steps.end()) << Testing::Listing(whole.steps);
+    // A value too large for its type: neither a moment's trouble nor one that the ledger names itself.
+    const Testing::SteppedRun failed = load(
+        Testing::StepFailure{.at = static_cast<std::size_t>(read - whole.steps.begin()), .error = EOVERFLOW});
+    EXPECT_EQ(failed.text, "true false") << failed.output;
+    EXPECT_THAT(failed.output, HasSubstr(fmt::format("Cannot read {} ({}). It was moved to {}.unreadable-1",
+                                                     path, std::strerror(EOVERFLOW), path)));
+    EXPECT_EQ(ReadLocalFile(path + ".unreadable-1"), record);
 }
 
 TEST_F(DesktopTest, ALedgerThatCannotBeReadOrSetAsideIsLeftAsItWasAndNothingIsChargedOverIt) {

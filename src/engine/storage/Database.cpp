@@ -9,6 +9,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/storage/ReadTrouble.h"
+
 namespace Engine {
 namespace {
 
@@ -100,10 +102,9 @@ void Database::Check(int result) const {
     int systemError = sqlite3_system_errno(connection.get());
     if (!systemError && (code == SQLITE_IOERR || code == SQLITE_CORRUPT) && connection)
         systemError = LastFileError(connection.get());
-    // SQLite takes a read that the system failed so for damage, though it says nothing of what the file
-    // holds.
-    const bool failedRead =
-        code == SQLITE_CORRUPT && (systemError == EIO || systemError == ENXIO || systemError == ERANGE);
+    // SQLite takes a read that the system failed for a moment's trouble for damage (one with EIO, ENXIO or
+    // ERANGE), though it says nothing of what the file holds.
+    const bool failedRead = code == SQLITE_CORRUPT && ReadTrouble::Passes(systemError);
     const bool damaged =
         (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) && !failedRead;
     // A result that SQLite did not give itself has no message of its own on the connection.

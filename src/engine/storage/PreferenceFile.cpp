@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <thread>
+#include <optional>
 #include <utility>
 
 #include "engine/storage/Database.h"
@@ -55,7 +56,7 @@ PreferenceTable ReadTable(Database& database) {
 bool IsVerdict(const std::string& file, const DatabaseError& error) {
     if (error.damaged) return true;
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return !SaveFolder::Passing(errno);
+    if (stat(file.c_str(), &status) != 0) return !ReadTrouble::Passes(errno);
     if (!S_ISREG(status.st_mode)) return true;
     for (const char* suffix : {"-wal", "-shm"}) {
         if (lstat((file + suffix).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return true;
@@ -69,7 +70,7 @@ bool IsVerdict(const std::string& file, const DatabaseError& error) {
     const int systemError = error.systemError;
     const bool contradicted = systemError == ENOENT || systemError == ENOTDIR || systemError == EISDIR ||
                               systemError == ELOOP || systemError == EACCES;
-    if (systemError && !contradicted) return !SaveFolder::Passing(systemError);
+    if (systemError && !contradicted) return !ReadTrouble::Passes(systemError);
     return error.code != SQLITE_IOERR && error.code != SQLITE_NOMEM && error.code != SQLITE_BUSY &&
            error.code != SQLITE_CANTOPEN;
 }
@@ -81,22 +82,42 @@ bool MovedThere(const std::string& aside) {
     return !fs::status_known(status) || fs::exists(status);
 }
 
+/// Whether reading the file through fails now for a moment's trouble in the disk, and not in the game's own
+/// want of descriptors or memory. SQLite lets go of a log that it cannot read, and then cannot tell which
+/// file failed.
+bool ReadsFail(const std::string& file) {
+    const int handle = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return ReadTrouble::Passes(errno) && !ReadTrouble::OwnWant(errno);
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    do {
+        count = read(handle, buffer, sizeof buffer);
+    } while (count > 0 || (count < 0 && errno == EINTR));
+    const int why = errno;
+    close(handle);
+    return count < 0 && ReadTrouble::Passes(why) && !ReadTrouble::OwnWant(why);
+}
+
 /// Reads the file with `read`, again after a pause while it fails for a reason that says nothing of the file.
-/// Throws the failure that is a verdict, or SaveFolder::ReadMustWait once the attempts are spent.
+/// Throws the failure that is a verdict, or ReadMustWait once the attempts are spent, naming the log where it
+/// was the log that could not be read.
 template <class Read>
 auto Persistently(const std::string& file, const Read& read) {
-    for (int attempt = 1;; ++attempt) {
+    std::optional<decltype(read())> result;
+    std::string unread, reason;
+    const bool done = ReadTrouble::Retry([&] {
         try {
-            return read();
+            result.emplace(read());
+            return true;
         } catch (const DatabaseError& error) {
             if (IsVerdict(file, error)) throw;
-            if (attempt == SaveFolder::ReadAttempts) {
-                throw SaveFolder::ReadMustWait(
-                    file, error.systemError ? std::strerror(error.systemError) : error.what());
-            }
+            unread = ReadsFail(file + "-wal") ? file + "-wal" : file;
+            reason = error.systemError ? std::strerror(error.systemError) : error.what();
+            return false;
         }
-        std::this_thread::sleep_for(SaveFolder::ReadPause);
-    }
+    });
+    if (!done) throw SaveFolder::MustWait(unread, reason);
+    return std::move(*result);
 }
 
 void WriteTable(Database& database, const PreferenceChanges& changes) {
@@ -119,15 +140,33 @@ std::string Resolved(const std::string& folder) {
     return unknown ? folder : resolved;
 }
 
-/// The folder, unless the save's files there would have paths too long for SQLite to open. Of those, the
-/// draft of the copy has the longest name.
+/// The folder, unless the save's files there would have paths too long for SQLite to open, or a name in its
+/// path is longer than the file system there can hold. Of those files, the draft of the copy has the longest
+/// name.
 std::string Fitting(std::string folder) {
     const std::size_t longest =
         Database::LongestPath() - (1 + SaveName.size() + CopyEnding.size() + DraftEnding.size());
-    if (const std::string resolved = Resolved(folder); resolved.size() > longest) {
+    const std::string resolved = Resolved(folder);
+    if (resolved.size() > longest) {
         throw IoError(fmt::format(
             "The data folder's path is too long for the save: {} is {} bytes long, and may be at most {}.",
             resolved, resolved.size(), longest));
+    }
+    // Each name is measured against what the file system of the deepest folder before it that exists can
+    // hold.
+    fs::path reached;
+    long limit = NAME_MAX;
+    for (const fs::path& part : fs::path(resolved)) {
+        const std::string name = part.string();
+        if (name.size() > static_cast<std::size_t>(limit)) {
+            throw IoError(fmt::format(
+                "A name in the data folder's path is too long for the save: {} is {} bytes long, and may be "
+                "at most {}.",
+                name, name.size(), limit));
+        }
+        reached /= part;
+        if (std::error_code unknown; !fs::is_directory(reached, unknown)) continue;
+        if (const long most = pathconf(reached.c_str(), _PC_NAME_MAX); most > 0) limit = most;
     }
     return folder;
 }

@@ -38,7 +38,8 @@ public:
     /// instead. Where the file has gone, its copy and its working files are moved aside, and a new game
     /// begins. In a folder that cannot be written, what is to be moved stays where it is until the first
     /// write, which moves it aside before it writes anything. A read that fails for a reason that says
-    /// nothing of the file is tried again, and then throws SaveFolder::ReadMustWait with nothing changed.
+    /// nothing of the file is tried again, and then throws ReadMustWait, having changed nothing that holds
+    /// the player's progress.
     Contents Load();
     /// Writes the changes as one transaction, or throws.
     void Write(const PreferenceChanges& changes, bool sync);

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -146,7 +145,7 @@ bool LockedByAnother(const std::string& file) {
 /// `failure`.
 std::optional<std::string> ReadMoveRecord(const std::string& moving, int& failure) {
     const auto failed = [&] {
-        failure = SaveFolder::Passing(errno) ? errno : 0;
+        failure = ReadTrouble::Passes(errno) ? errno : 0;
         return std::nullopt;
     };
     failure = 0;
@@ -181,47 +180,33 @@ bool SaveFolder::Exists(const std::string& path) {
 }
 
 fs::file_status SaveFolder::Look(const std::string& path, std::error_code& error) {
-    for (int attempt = 1;; ++attempt) {
-        const fs::file_status status = fs::symlink_status(path, error);
-        if (fs::status_known(status) || !Passing(error.value())) return status;
-        if (attempt == ReadAttempts) throw ReadMustWait(path, error.message());
-        std::this_thread::sleep_for(ReadPause);
-    }
+    fs::file_status status;
+    const bool told = ReadTrouble::Retry([&] {
+        status = fs::symlink_status(path, error);
+        return fs::status_known(status) || !ReadTrouble::Passes(error.value());
+    });
+    if (!told) throw MustWait(path, error.message());
+    return status;
 }
 
 bool SaveFolder::Present(const std::string& path) {
     std::error_code error;
     const fs::file_status status = Look(path, error);
-    // Nor is a file taken for gone where a look fails for another reason.
-    if (!fs::status_known(status)) throw ReadMustWait(path, error.message());
+    // Nor is a file taken for gone where a look fails for another reason, which no later start can mend of
+    // itself.
+    if (!fs::status_known(status))
+        throw IoError(fmt::format("Cannot look for {}: {}.", path, error.message()));
     return fs::exists(status);
 }
 
-bool SaveFolder::Passing(int error) {
-    switch (error) {
-        case EIO:
-        case ENXIO:
-        case ERANGE:
-        case EMFILE:
-        case ENFILE:
-        case ENOMEM:
-        case ENOBUFS:
-        case EINTR:
-        case EAGAIN:
-        case ETIMEDOUT:
-        case ENAMETOOLONG:
-        case ESTALE:
-        case ENOTCONN:
-        case EREMOTEIO: return true;
-        default: return false;
-    }
-}
-
-IoError SaveFolder::ReadMustWait(const std::string& file, const std::string& reason) {
-    return IoError(
-        fmt::format("Cannot read {} now ({}). The game stops so as to change nothing, and tries again when "
-                    "it next starts.",
-                    file, reason));
+ReadMustWait SaveFolder::MustWait(const std::string& file, const std::string& reason) {
+    // A look at the folder's status may be answered from what the system remembers of it; listing it is not.
+    const std::string folder = fs::path(file).parent_path().string();
+    std::error_code error;
+    fs::directory_iterator(folder, error);
+    if (ReadTrouble::Passes(error.value()) && !ReadTrouble::OwnWant(error.value()))
+        return ReadMustWait(folder, error.message());
+    return ReadMustWait(file, reason);
 }
 
 SaveFolder::SaveFolder(std::string dataFolder) : folder(std::move(dataFolder)) {
@@ -476,10 +461,9 @@ std::optional<std::string> SaveFolder::StoppedMove(const std::string& file) cons
     // What it holds is the name that the file went to, beside it. Only it tells a move that was stopped from
     // one that never began, so it must be read before anything changes.
     std::optional<std::string> aside;
-    for (int attempt = 1, failure = 0; !(aside = ReadMoveRecord(moving, failure)) && failure; ++attempt) {
-        if (attempt == ReadAttempts) throw ReadMustWait(moving, std::strerror(failure));
-        std::this_thread::sleep_for(ReadPause);
-    }
+    int failure = 0;
+    if (!ReadTrouble::Retry([&] { return (aside = ReadMoveRecord(moving, failure)) || !failure; }))
+        throw MustWait(moving, std::strerror(failure));
     const std::string prefix = fs::path(file).filename().string() + ".unreadable-";
     const bool named = aside && aside->starts_with(prefix) && aside->find('/') == std::string::npos;
     // Empty, it was emptied once the file had moved; else the file must be where it names.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include <system_error>
 
 #include "engine/object/Errors.h"
+#include "engine/storage/ReadTrouble.h"
 
 namespace Engine {
 
@@ -18,27 +18,18 @@ public:
     /// The files that SQLite keeps beside a database while it works on it, by the ending of their names.
     static constexpr const char* WorkingFiles[] = {"-shm", "-wal", "-journal"};
 
-    /// How often a file is read while its reads fail for a reason that says nothing of it, and the pause
-    /// between two attempts.
-    static constexpr int ReadAttempts = 3;
-    static constexpr std::chrono::milliseconds ReadPause{100};
-
     /// A dangling symbolic link exists too, and stands in the way of a new file.
     static bool Exists(const std::string& path);
     /// What stands at the path, for what decides how the save is read: a look that fails for a moment's
     /// trouble is tried again, and then throws ReadMustWait, rather than take the file for gone. Unknown,
     /// with why in `error`, where it fails otherwise.
     static std::filesystem::file_status Look(const std::string& path, std::error_code& error);
-    /// Whether anything stands there, as Exists, after such a look; one that cannot tell throws ReadMustWait.
+    /// Whether anything stands there, as Exists, after such a look; one that cannot tell throws ReadMustWait,
+    /// or an IoError where the failure is no moment's trouble.
     static bool Present(const std::string& path);
-    /// Whether a failure to open or read a file, as an errno, is a moment's trouble that says nothing of the
-    /// file: an I/O error, a want of descriptors or memory, an interrupted call, a path too long. Any other
-    /// tells of what stands in the file's place (nothing, a link, a folder, a file that the player may not
-    /// read), or is taken to.
-    static bool Passing(int error);
-    /// The error that stops a start whose file still cannot be read for such trouble: until it is read,
-    /// nothing may change that it could tell of.
-    static IoError ReadMustWait(const std::string& file, const std::string& reason);
+    /// The refusal of a start that cannot read the file for a moment's trouble. It names the folder instead
+    /// where the folder itself cannot be read either, as when its disk has gone.
+    static ReadMustWait MustWait(const std::string& file, const std::string& reason);
 
     /// Takes the lock. Throws IoError when another game holds the folder.
     explicit SaveFolder(std::string folder);

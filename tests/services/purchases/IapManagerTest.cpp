@@ -1,8 +1,12 @@
 #include "services/purchases/IapManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/ReadTrouble.h"
 #include "platform/desktop/LocalFiles.h"
 #include "services/purchases/IapListeners.h"
 #include "support/services/ServicesTest.h"
@@ -10,6 +14,7 @@
 namespace Halvix {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Choice = Platform::Card::Choice;
@@ -182,17 +187,36 @@ TEST_F(IapManagerTest, ALedgerThatCannotBeReadDeclinesEveryChargeUnaskedAndResto
     fs::create_symlink(failing, path);
     Relaunch();
     EXPECT_THAT(shop->replayed, IsEmpty());
-    Ask(Gems);
+    // The store reads the ledger again at each purchase and restore, off the frame, as its tries pause
+    // between them: no frame waits for them.
+    auto longest = std::chrono::steady_clock::duration::zero();
+    const auto played = [&](const std::function<void()>& act, std::size_t told) {
+        const auto began = std::chrono::steady_clock::now();
+        act();
+        longest = std::max(longest, std::chrono::steady_clock::now() - began);
+        while (log.size() < told && std::chrono::steady_clock::now() - began < 5s) {
+            const auto frame = std::chrono::steady_clock::now();
+            RunFrames(1);
+            longest = std::max(longest, std::chrono::steady_clock::now() - frame);
+        }
+    };
+    played([&] { Ask(Gems); }, 2);
     EXPECT_FALSE(Store().OpenCard());
     // The manager answers a restore itself, as this store tells what is owned at each start: asked directly.
-    Store().RestoreTransactions([&](bool success) { log.push_back(success ? "restored" : "failed"); });
-    RunFrames(3);
+    played(
+        [&] {
+            Store().RestoreTransactions(
+                [&](bool success) { log.push_back(success ? "restored" : "failed"); });
+        },
+        3);
     EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined", "failed"));
+    EXPECT_LT(longest, Engine::ReadTrouble::Pause);
     EXPECT_EQ(fs::read_symlink(path), failing);
 
     fs::remove(path);
     fs::rename(path + ".waiting", path);
-    Ask(Gems);
+    played([&] { Ask(Gems); }, 4);
+    RunFrames(3);
     EXPECT_THAT(log, ElementsAre(Gems, "PaymentDeclined", "failed", "ExistingPurchasePending"));
     ASSERT_EQ(shop->replayed.size(), 1u);
     EXPECT_EQ(shop->replayed[0]->Iap(), Gems);

@@ -1,6 +1,8 @@
 #include "platform/desktop/store/DesktopStore.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "engine/object/Runtime.h"
 #include "platform/desktop/cards/Card.h"
@@ -38,22 +40,23 @@ void DesktopStore::Disconnect(const StoreListener& oldListener) {
 }
 
 void DesktopStore::InitiatePurchase(const std::string& id) {
+    // What the ledger holds decides what may be bought, so one that could not be read is tried again.
     Reply([this, id] {
-        // What the ledger holds decides what may be bought, so one that could not be read is tried again.
-        if (!ledger.Loaded()) ReadLedger();
-        const Product* product = Find(id);
-        if (!product || !product->availableToPurchase) {
-            Fail(id, PurchaseFailureReason::ProductUnavailable);
-        } else if (card || ledger.Unconfirmed(id)) {
-            Fail(id, PurchaseFailureReason::ExistingPurchasePending);
-        } else if (product->HasReceipt()) {
-            Fail(id, PurchaseFailureReason::DuplicateTransaction);
-        } else if (!ledger.Loaded()) {
-            // Its charge would be declined, so the player is not asked to accept it.
-            Fail(id, PurchaseFailureReason::PaymentDeclined);
-        } else {
-            Ask(id);
-        }
+        WithLedger([this, id] {
+            const Product* product = Find(id);
+            if (!product || !product->availableToPurchase) {
+                Fail(id, PurchaseFailureReason::ProductUnavailable);
+            } else if (card || ledger.Unconfirmed(id)) {
+                Fail(id, PurchaseFailureReason::ExistingPurchasePending);
+            } else if (product->HasReceipt()) {
+                Fail(id, PurchaseFailureReason::DuplicateTransaction);
+            } else if (!ledger.Loaded()) {
+                // Its charge would be declined, so the player is not asked to accept it.
+                Fail(id, PurchaseFailureReason::PaymentDeclined);
+            } else {
+                Ask(id);
+            }
+        });
     });
 }
 
@@ -68,13 +71,14 @@ void DesktopStore::ConfirmPendingPurchase(const std::string& id) {
 }
 
 void DesktopStore::RestoreTransactions(std::function<void(bool success)> onComplete) {
-    if (!ledger.Loaded()) ReadLedger();
-    // Until the ledger is read, what it would restore is unknown.
-    const bool success = !replies.failing && ledger.Loaded();
-    for (const Product& product : products) {
-        if (success && product.HasReceipt()) Reply([this, id = product.definition.id] { Deliver(id); });
-    }
-    Reply([onComplete = std::move(onComplete), success] { onComplete(success); });
+    WithLedger([this, onComplete = std::move(onComplete)] {
+        // Until the ledger is read, what it would restore is unknown.
+        const bool success = !replies.failing && ledger.Loaded();
+        for (const Product& product : products) {
+            if (success && product.HasReceipt()) Reply([this, id = product.definition.id] { Deliver(id); });
+        }
+        Reply([onComplete, success] { onComplete(success); });
+    });
 }
 
 void DesktopStore::Reply(std::function<void()> reply) {
@@ -98,7 +102,37 @@ void DesktopStore::Stock(const std::vector<ProductDefinition>& catalogue) {
 }
 
 void DesktopStore::ReadLedger() {
-    if (!ledger.Load()) return;
+    // A read on its way would otherwise put an older record in the place of this one.
+    if (reading.valid()) {
+        reading.wait();
+        ledger = reading.get();
+        ++readsEnded;
+    }
+    if (ledger.Load()) GiveProductsTheLedger();
+}
+
+void DesktopStore::WithLedger(std::function<void()> then) {
+    if (ledger.Loaded() && !reading.valid()) return then();
+    // Nothing changes the ledger while it cannot be read, so the copy that is read takes its place.
+    if (!reading.valid())
+        reading = std::async(std::launch::async, [unread = ledger]() mutable {
+            unread.Load();
+            return unread;
+        });
+    AfterRead(readsEnded + 1, std::move(then));
+}
+
+void DesktopStore::AfterRead(int read, std::function<void()> then) {
+    if (reading.valid() && reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        ledger = reading.get();
+        ++readsEnded;
+        if (ledger.Loaded()) GiveProductsTheLedger();
+    }
+    if (readsEnded >= read) return then();
+    Reply([this, read, then = std::move(then)] { AfterRead(read, then); });
+}
+
+void DesktopStore::GiveProductsTheLedger() {
     for (Product& product : products) {
         const std::string& id = product.definition.id;
         if (!Consumable(product) || ledger.Unconfirmed(id)) {

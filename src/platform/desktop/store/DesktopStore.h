@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <string>
 
 #include "platform/desktop/Replies.h"
@@ -32,8 +34,15 @@ public:
 private:
     void Reply(std::function<void()> reply);
     void Stock(const std::vector<ProductDefinition>& catalogue);
-    /// Gives the products what the ledger holds, and delivers its unconfirmed charges, once it can be read.
+    /// Reads the ledger at once, and gives the products what it holds once it can be read.
     void ReadLedger();
+    /// Calls `then` once the ledger has been read. One that could not be read is read again first, on another
+    /// thread, as its tries pause between them; until then, `then` waits for a later frame.
+    void WithLedger(std::function<void()> then);
+    /// Calls `then` once that many reads on another thread have ended.
+    void AfterRead(int read, std::function<void()> then);
+    /// Gives the products what the ledger holds, and delivers its unconfirmed charges.
+    void GiveProductsTheLedger();
     void Ask(const std::string& id);
     void Charge(const std::string& id);
     void Deliver(const std::string& id);
@@ -41,6 +50,8 @@ private:
     Product* Find(const std::string& id);
 
     StoreLedger ledger;
+    std::future<StoreLedger> reading;  ///< The ledger, read again on another thread.
+    int readsEnded = 0;
     ProductCollection products;
     Engine::Ref<StoreListener> listener;
     int connection = 0;  ///< Changes with the listener, which silences the replies meant for the last one.

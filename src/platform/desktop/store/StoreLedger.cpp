@@ -7,25 +7,24 @@
 #include <cerrno>
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/object/Clock.h"
 #include "engine/object/Runtime.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/SaveFolder.h"
+#include "engine/storage/ReadTrouble.h"
 #include "platform/desktop/LocalFiles.h"
 
 namespace Platform {
 namespace {
 
-/// Whether what stands in the record's place is no file that the store may read: a folder, a link that leads
-/// nowhere it can follow, a file without leave to read it. Any other failure says nothing of it.
+/// Whether a failure to read the record is a verdict on what stands in its place: anything but a regular file
+/// or a link to one (a folder, a socket), or a failure that is no moment's trouble (a loop of links, a file
+/// without leave to read it), as for the save.
 bool NoRecord(const std::string& path, const std::error_code& error) {
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
         return true;
-    const int why = error.value();
-    return why == EACCES || why == EPERM || why == ELOOP || why == EISDIR;
+    return !Engine::ReadTrouble::Passes(error.value());
 }
 
 std::string ConfirmationKey(const std::string& productId) {
@@ -37,19 +36,21 @@ std::string ConfirmationKey(const std::string& productId) {
 bool StoreLedger::Load() {
     std::error_code error;
     std::optional<std::string> text;
+    bool none = false;
     // A read that fails for a reason that says nothing of the file may not fail the next time.
-    for (int attempt = 1; !(text = ReadLocalFile(path, error)); ++attempt) {
-        if (error == std::errc::no_such_file_or_directory) return loaded = true;
-        if (NoRecord(path, error)) break;
-        if (attempt == Engine::SaveFolder::ReadAttempts) {
-            std::fprintf(
-                stderr,
-                "Cannot read %s (%s). It is left as it is, and the store charges nothing until it can be "
-                "read.\n",
-                path.c_str(), error.message().c_str());
-            return loaded = false;
-        }
-        std::this_thread::sleep_for(Engine::SaveFolder::ReadPause);
+    const bool read = Engine::ReadTrouble::Retry([&] {
+        text = ReadLocalFile(path, error);
+        none = !text && error == std::errc::no_such_file_or_directory;
+        return text || none || NoRecord(path, error);
+    });
+    if (none) return loaded = true;
+    if (!read) {
+        std::fprintf(
+            stderr,
+            "Cannot read %s (%s). It is left as it is, and the store charges nothing until it can be "
+            "read.\n",
+            path.c_str(), error.message().c_str());
+        return loaded = false;
     }
     // What stands in its place, a folder, a loop of links or a file that the player may not read, is no
     // record either.
