@@ -1265,6 +1265,19 @@ TEST(SaveFolder, AFolderWhosePathIsTooLongForTheSaveIsRefusedBeforeAnythingChang
         EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("at most {}", longest)));
     }
     EXPECT_FALSE(fs::exists(over));
+    // A short link to a folder whose path is too long is measured where it leads, and nothing is made there.
+    const std::string beyond = FolderOfLength(base, longest + 5);
+    fs::create_directories(beyond);
+    fs::create_symlink(beyond, base / "shortcut");
+    try {
+        Preferences(base / "shortcut", Brisk);
+        ADD_FAILURE() << "A start through a short link to a folder whose path is too long went on";
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr(fmt::format("{} is {} bytes long", beyond, beyond.size())));
+        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("at most {}", longest)));
+    }
+    EXPECT_TRUE(fs::is_empty(beyond)) << Names(beyond);
     // One byte shorter, the save, its copy and the copy's use all work.
     Preferences(fits, Brisk).SetInt("level", 5);
     Preferences(fits, Brisk).SetInt("level", 6);             // This start copies level 5.
