@@ -8,7 +8,8 @@
 namespace Testing {
 
 /// The errors that the rule lets pass, as trouble that says nothing of the file. It mirrors the rule's own
-/// list, which never holds a name that the system calls too long.
+/// list (`Engine::SaveFolder::Passing`), less ENAMETOOLONG: a name that the system calls too long never
+/// passes.
 inline constexpr int PassingErrors[] = {EIO,   ENXIO,  ERANGE,    EMFILE, ENFILE,   ENOMEM,   ENOBUFS,
                                         EINTR, EAGAIN, ETIMEDOUT, ESTALE, ENOTCONN, EREMOTEIO};
 
