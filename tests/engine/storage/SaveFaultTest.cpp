@@ -74,6 +74,8 @@ struct Pass {
     bool persistent;
     std::optional<Step::Kind> only;  ///< Only at the steps of that kind.
     bool passes = true;              ///< The rule takes the error for a moment's trouble, not a verdict.
+    /// Only at the steps before the first write: the start's, where it reads and the rule decides.
+    bool reading = false;
 };
 
 const Pass passes[] = {
@@ -87,7 +89,8 @@ const Pass passes[] = {
 };
 
 /// The passes on the storage. Where the file lies does not change how the rule takes an error, so the errors
-/// of its table beyond those above fail the opens and reads of the temporary folder's disk alone. Each that
+/// of its table beyond those above fail the opens and reads of the start on the temporary folder's disk
+/// alone; its writes, and the saves after, follow no such rule. Each that
 /// passes fails them from then on, as only then does the rule decide: one failure alone is met at once, by
 /// SQLite opening the file again to read it only, or by the save's second way of reading it. One that cannot
 /// last fails them once, and the one that the rule names neither way once and from then on.
@@ -106,7 +109,7 @@ std::vector<Pass> Passes(const Storage& storage) {
                 if (done || !wanted) continue;
                 all.push_back({fmt::format("{} {} {}", strerrorname_np(read.error),
                                            persistent ? "from then on, from" : "once at", at),
-                               read.error, persistent, kind, read.passes});
+                               read.error, persistent, kind, read.passes, true});
             }
         }
     }
@@ -221,10 +224,12 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
     const SteppedRun looked = Play(std::nullopt, true);
     ASSERT_TRUE(looked.returned) << "The game " << looked.text << "\n" << looked.output;
     int runs = 0, failed = 0;
+    const auto write = std::ranges::find(whole.steps, Step::Kind::Write, &Step::kind);
+    const std::size_t reading = write - whole.steps.begin();
     for (const Pass& pass : Passes(storage)) {
         const bool looks = pass.only == Step::Kind::Look;
         const SteppedRun& all = looks ? looked : whole;
-        for (std::size_t at = 0; at < all.steps.size(); ++at) {
+        for (std::size_t at = 0; at < (pass.reading ? reading : all.steps.size()); ++at) {
             const Step& step = all.steps[at];
             if (pass.only && step.kind != *pass.only) continue;
             ++runs;
