@@ -74,7 +74,8 @@ struct Pass {
     bool persistent;
     std::optional<Step::Kind> only;  ///< Only at the steps of that kind.
     bool passes = true;              ///< The rule takes the error for a moment's trouble, not a verdict.
-    /// Only at the steps before the first write: the start's, where it reads and the rule decides.
+    /// Only at the start's steps, where it reads and the rule decides: those before its first write, but for
+    /// those to the log's index, which SQLite writes to read the log.
     bool reading = false;
 };
 
@@ -89,11 +90,11 @@ const Pass passes[] = {
 };
 
 /// The passes on the storage. Where the file lies does not change how the rule takes an error, so the errors
-/// of its table beyond those above fail the opens and reads of the start on the temporary folder's disk
-/// alone; its writes, and the saves after, follow no such rule. Each that
-/// passes fails them from then on, as only then does the rule decide: one failure alone is met at once, by
-/// SQLite opening the file again to read it only, or by the save's second way of reading it. One that cannot
-/// last fails them once, and the one that the rule names neither way once and from then on.
+/// of its table beyond those above fail the start's opens and reads on the temporary folder's disk alone; the
+/// writes, and the reads that they make, follow no such rule. Each that passes fails them from then on, as
+/// only then does the rule decide: one failure alone is met at once, by SQLite opening the file again to read
+/// it only, or by the save's second way of reading it. One that cannot last fails them once, and the one that
+/// the rule names neither way once and from then on.
 std::vector<Pass> Passes(const Storage& storage) {
     std::vector<Pass> all(std::begin(passes), std::end(passes));
     if (storage.mount || storage.noExchangeNorLink || storage.noExchange) return all;
@@ -224,7 +225,9 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
     const SteppedRun looked = Play(std::nullopt, true);
     ASSERT_TRUE(looked.returned) << "The game " << looked.text << "\n" << looked.output;
     int runs = 0, failed = 0;
-    const auto write = std::ranges::find(whole.steps, Step::Kind::Write, &Step::kind);
+    const auto write = std::ranges::find_if(whole.steps, [](const Step& step) {
+        return step.kind == Step::Kind::Write && !step.what.ends_with("-shm");
+    });
     const std::size_t reading = write - whole.steps.begin();
     for (const Pass& pass : Passes(storage)) {
         const bool looks = pass.only == Step::Kind::Look;
