@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -89,15 +90,19 @@ const Pass passes[] = {
     {"EIO at looks from then on", EIO, true, Step::Kind::Look},
 };
 
-/// The passes on the storage. Where the file lies does not change how the rule takes an error, so the errors
-/// of its table beyond those above fail the start's opens and reads on the temporary folder's disk alone; the
-/// writes, and the reads that they make, follow no such rule. Each that passes fails them from then on, as
-/// only then does the rule decide: one failure alone is met at once, by SQLite opening the file again to read
-/// it only, or by the save's second way of reading it. One that cannot last fails them once, and the one that
-/// the rule names neither way once and from then on.
-std::vector<Pass> Passes(const Storage& storage) {
+/// The passes of the scenario on the storage. Where the file lies does not change how the rule takes an
+/// error, so the errors of its table beyond those above fail the start's opens and reads on the temporary
+/// folder's disk alone; the writes, and the reads that they make, follow no such rule. Each that passes fails
+/// them from then on, as only then does the rule decide: one failure alone is met at once, by SQLite opening
+/// the file again to read it only, or by the save's second way of reading it. As each such run waits out the
+/// pauses, they are the starts of two scenarios alone, which between them read the save with its log, what
+/// names a moved save's place, and the copy. One that cannot last fails them once. The one that the rule
+/// names neither way fails them once and from then on in every scenario.
+std::vector<Pass> Passes(const Scenario& scenario, const Storage& storage) {
     std::vector<Pass> all(std::begin(passes), std::end(passes));
     if (storage.mount || storage.noExchangeNorLink || storage.noExchange) return all;
+    const bool everyError = scenario.name == std::string_view("GoodSaveWithAKilledGamesLog") ||
+                            scenario.name == std::string_view("StartStoppedAfterItMovedTheSaveAside");
     for (const Testing::ReadError& read : Testing::ReadErrors()) {
         for (const auto& [kind, at] :
              {std::pair(Step::Kind::Open, "an open"), std::pair(Step::Kind::Read, "a read")}) {
@@ -107,7 +112,7 @@ std::vector<Pass> Passes(const Storage& storage) {
                            (!pass.only || pass.only == kind);
                 });
                 const bool wanted = persistent ? read.mayLast : !read.passes || !read.mayLast;
-                if (done || !wanted) continue;
+                if (done || !wanted || (read.passes && !everyError)) continue;
                 all.push_back({fmt::format("{} {} {}", strerrorname_np(read.error),
                                            persistent ? "from then on, from" : "once at", at),
                                read.error, persistent, kind, read.passes, true});
@@ -229,7 +234,7 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
         return step.kind == Step::Kind::Write && !step.what.ends_with("-shm");
     });
     const std::size_t reading = write - whole.steps.begin();
-    for (const Pass& pass : Passes(storage)) {
+    for (const Pass& pass : Passes(scenario, storage)) {
         const bool looks = pass.only == Step::Kind::Look;
         const SteppedRun& all = looks ? looked : whole;
         for (std::size_t at = 0; at < (pass.reading ? reading : all.steps.size()); ++at) {
