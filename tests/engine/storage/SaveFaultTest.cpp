@@ -25,12 +25,11 @@
 // A game that starts on a save, in trouble or sound, and saves meets a failed call in place of each of its
 // changes to the file system, and of each open, read and look at the status of the save's files, in turn:
 // once (a moment's error), from then on for every call of its kind (a disk that has begun to fail), and at
-// each open for want of descriptors; and on the temporary folder's disk, at each open and read, from then on
-// with each error that the rule of read trouble lets pass, and once and from then on with one that it names
-// neither way. The game goes on. Each time, its start and the next two must find the newest progress that was
-// on disk, or the copy where the save is damaged: never an older copy over a save that could be read, nor a
-// new game over a good copy. Every byte that could not be read is kept, a save that said it held did, and a
-// start that refuses to begin leaves the folder as it was.
+// each open for want of descriptors; and on the temporary folder's disk, at each open and read of its start,
+// with errors of the rule of read trouble (see Passes). The game goes on. Each time, its start and the next
+// two must find the newest progress that was on disk, or the copy where the save is damaged: never an older
+// copy over a save that could be read, nor a new game over a good copy. Every byte that could not be read is
+// kept, a save that said it held did, and a start that refuses to begin leaves the folder as it was.
 namespace Engine {
 namespace {
 
