@@ -17,6 +17,7 @@
 #include "platform/desktop/LocalFiles.h"
 #include "platform/notifications/GameNotificationsManager.h"
 #include "support/engine/FileSystemSteps.h"
+#include "support/engine/ReadErrors.h"
 #include "support/platform/PlatformTest.h"
 
 namespace Platform {
@@ -270,6 +271,7 @@ TEST_F(DesktopTest, ALedgerWhoseReadFailsIsReadAgainAfterAPauseAndLeftAsItIsWhil
     const std::string record = R"({"count": 4, "charges": {"noads": "1-4"}})";
     // Whether it loads, whether it charges, and how many pauses the loading took.
     const auto run = [&](std::optional<Testing::StepFailure> failure) {
+        for (const auto& entry : Files::directory_iterator(folder)) Files::remove_all(entry.path());
         WriteLocalFile(path, record);
         return Testing::RunInSteps(
             [&] {
@@ -308,6 +310,36 @@ TEST_F(DesktopTest, ALedgerWhoseReadFailsIsReadAgainAfterAPauseAndLeftAsItIsWhil
     StoreLedger ledger(path);
     EXPECT_TRUE(ledger.Load());
     EXPECT_TRUE(ledger.Charged("noads"));
+
+    // The ledger takes each error as the save does.
+    for (const Testing::ReadError& trouble : Testing::ReadErrors()) {
+        for (const bool persistent : {false, true}) {
+            if (persistent && !trouble.mayLast) continue;
+            SCOPED_TRACE(
+                fmt::format("{} {}", strerrorname_np(trouble.error), persistent ? "from then on" : "once"));
+            const Testing::SteppedRun failed =
+                run(Testing::StepFailure{.at = at, .error = trouble.error, .persistent = persistent});
+            const std::string told = failed.output + Testing::Listing(failed.steps);
+            if (trouble.passes && !persistent) {
+                EXPECT_THAT(failed.text, testing::StartsWith("true true")) << told;
+                EXPECT_THAT(ReadLocalFile(path).value_or(""), AllOf(HasSubstr("noads"), HasSubstr("-5\"")))
+                    << told;
+            } else if (trouble.passes) {
+                EXPECT_EQ(failed.text, "false false 2") << told;
+                EXPECT_EQ(ReadLocalFile(path), record);
+            } else {
+                // One that the rule names neither way is a verdict on the record, as on the save: it is moved
+                // aside with its bytes, and the store goes on selling.
+                EXPECT_THAT(failed.text, testing::StartsWith("true true")) << told;
+                EXPECT_THAT(failed.output, HasSubstr("It was moved to " + path +
+                                                     ".unreadable-1, and the store begins a new record."));
+                EXPECT_EQ(ReadLocalFile(path + ".unreadable-1"), record);
+                EXPECT_THAT(ReadLocalFile(path).value_or(""), HasSubstr("gems"));
+                continue;
+            }
+            EXPECT_FALSE(Files::exists(path + ".unreadable-1"));
+        }
+    }
 }
 
 TEST_F(DesktopTest, ALedgerWhoseReadFailsForAReasonThatTheRuleDoesNotNameIsMovedAsideAsTheSaveWouldBe) {

@@ -95,9 +95,16 @@ TEST(PreferencesThreads, AnUnreadableFileIsMovedAsideAndTheLastGoodCopyTakesOver
     Preferences(folder.Path()).SetInt("level", 1);
     Preferences(folder.Path()).SetInt("level", 2);  // This start copies level 1.
     const std::string sound = folder.Read("preferences.db");
+    // A sound header and table, so that the save opens and its values can be read, beside an index whose page
+    // is no kind of page: only the check of the pages finds it.
+    std::string pageDamaged = sound;
+    const std::size_t pageSize =
+        static_cast<unsigned char>(sound[16]) << 8 | static_cast<unsigned char>(sound[17]);
+    pageDamaged[2 * pageSize] = '\0';
 
     int number = 0;
-    for (const std::string& damaged : {"not a database at all"s, sound.substr(0, sound.size() / 2), ""s}) {
+    for (const std::string& damaged :
+         {"not a database at all"s, sound.substr(0, sound.size() / 2), ""s, pageDamaged}) {
         folder.Write("preferences.db", damaged);
         CaptureStderr();
         {

@@ -16,6 +16,9 @@
 // A game that starts on a save in trouble and saves is killed before and after each of its changes to the
 // file system in turn. Each time, the next start must go on from the newest progress that was on disk or from
 // the last good copy, keep every byte that could not be read, and never begin a new game over a good copy.
+// It cannot see a sync left out: a killed process loses nothing that it wrote, as the kernel still holds it,
+// and only a power cut, which no test here makes, loses what was never synced. Two of the faults planted in
+// the save's code to try its tests were syncs left out, and this test passed with each.
 namespace Engine {
 namespace {
 

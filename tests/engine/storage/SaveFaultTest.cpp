@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -12,20 +13,24 @@
 #include <regex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveScenarios.h"
 #include "support/engine/FileSystemSteps.h"
+#include "support/engine/ReadErrors.h"
 
 // A game that starts on a save, in trouble or sound, and saves meets a failed call in place of each of its
 // changes to the file system, and of each open, read and look at the status of the save's files, in turn:
 // once (a moment's error), from then on for every call of its kind (a disk that has begun to fail), and at
-// each open for want of descriptors. The game goes on. Each time, its start and the next two must find the
-// newest progress that was on disk, or the copy where the save is damaged: never an older copy over a save
-// that could be read, nor a new game over a good copy. Every byte that could not be read is kept, a save that
-// said it held did, and a start that refuses to begin leaves the folder as it was.
+// each open for want of descriptors; and on the temporary folder's disk, at each open and read of its start,
+// with errors of the rule of read trouble (see Passes). The game goes on. Each time, its start and the next
+// two must find the newest progress that was on disk, or the copy where the save is damaged: never an older
+// copy over a save that could be read, nor a new game over a good copy. Every byte that could not be read is
+// kept, a save that said it held did, and a start that refuses to begin leaves the folder as it was.
 namespace Engine {
 namespace {
 
@@ -65,10 +70,14 @@ const std::vector<Scenario>& Scenarios() {
 
 /// How the call of a step fails.
 struct Pass {
-    const char* name;
+    std::string name;
     int error;
     bool persistent;
     std::optional<Step::Kind> only;  ///< Only at the steps of that kind.
+    bool passes = true;              ///< The rule takes the error for a moment's trouble, not a verdict.
+    /// Only at the start's steps, where it reads and the rule decides: those before its first write, but for
+    /// those to the log's index, which SQLite writes to read the log.
+    bool reading = false;
 };
 
 const Pass passes[] = {
@@ -80,6 +89,38 @@ const Pass passes[] = {
     {"EIO once at a look", EIO, false, Step::Kind::Look},
     {"EIO at looks from then on", EIO, true, Step::Kind::Look},
 };
+
+/// The passes of the scenario on the storage. Where the file lies does not change how the rule takes an
+/// error, so the errors of its table beyond those above fail the start's opens and reads on the temporary
+/// folder's disk alone; the writes, and the reads that they make, follow no such rule. Each that passes fails
+/// them from then on, as only then does the rule decide: one failure alone is met at once, by SQLite opening
+/// the file again to read it only, or by the save's second way of reading it. As each such run waits out the
+/// pauses, they are the starts of two scenarios alone, which between them read the save with its log, what
+/// names a moved save's place, and the copy. One that cannot last fails them once. The one that the rule
+/// names neither way fails them once and from then on in every scenario.
+std::vector<Pass> Passes(const Scenario& scenario, const Storage& storage) {
+    std::vector<Pass> all(std::begin(passes), std::end(passes));
+    if (storage.mount || storage.noExchangeNorLink || storage.noExchange) return all;
+    const bool everyError = scenario.name == std::string_view("GoodSaveWithAKilledGamesLog") ||
+                            scenario.name == std::string_view("StartStoppedAfterItMovedTheSaveAside");
+    for (const Testing::ReadError& read : Testing::ReadErrors()) {
+        for (const auto& [kind, at] :
+             {std::pair(Step::Kind::Open, "an open"), std::pair(Step::Kind::Read, "a read")}) {
+            for (const bool persistent : {false, true}) {
+                const bool done = std::ranges::any_of(passes, [&](const Pass& pass) {
+                    return pass.error == read.error && pass.persistent == persistent &&
+                           (!pass.only || pass.only == kind);
+                });
+                const bool wanted = persistent ? read.mayLast : !read.passes || !read.mayLast;
+                if (done || !wanted || (read.passes && !everyError)) continue;
+                all.push_back({fmt::format("{} {} {}", strerrorname_np(read.error),
+                                           persistent ? "from then on, from" : "once at", at),
+                               read.error, persistent, kind, read.passes, true});
+            }
+        }
+    }
+    return all;
+}
 
 /// The folder's contents that a start that refuses to begin must leave as they were. It may leave what holds
 /// nothing of the player's: the lock file, an empty log, and the log's index, which SQLite builds afresh from
@@ -122,19 +163,25 @@ protected:
     }
 
     /// What is wrong with how the game went, and with the folder that it left as two starts after it see it.
-    /// After a failure that passed, the game must have tried again and gone on.
-    std::vector<std::string> Problems(const Played& played, bool passed) const {
+    /// After a failure that passed, the game must have tried again and gone on. A verdict on a file is never
+    /// waited for: the file is set aside with its bytes, and a start may go on from the copy or anew.
+    std::vector<std::string> Problems(const Played& played, const Pass& pass) const {
+        const bool passed = pass.passes && !pass.persistent;
         std::vector<std::string> problems;
         if (played.refusal && passed) {
             problems.push_back(
                 fmt::format("its start refused to begin ({}) after a failure that passed", *played.refusal));
+        } else if (played.refusal && !pass.passes &&
+                   played.refusal->find("tries again when it next starts") != std::string::npos) {
+            problems.push_back(
+                fmt::format("its start waited for an error that is a verdict ({})", *played.refusal));
         } else if (played.refusal) {
             if (const std::string changed =
                     Differences(Kept(Contents(original.Path())), Kept(Contents(folder.Path())));
                 !changed.empty())
                 problems.push_back(fmt::format("its start refused to begin ({}), but changed the folder: {}",
                                                *played.refusal, changed));
-        } else if (played.found != scenario.before) {
+        } else if (pass.passes && played.found != scenario.before) {
             problems.push_back("its start found " + Found(played.found));
         }
         Level first;
@@ -152,7 +199,7 @@ protected:
                 if (played.saved && level != scenario.saved) {
                     problems.push_back(
                         fmt::format("its save said that it held, but {} found {}", start, Found(level)));
-                } else if (level != scenario.before && level != scenario.saved) {
+                } else if (pass.passes && level != scenario.before && level != scenario.saved) {
                     problems.push_back(fmt::format("{} found {}", start, Found(level)));
                 }
             } else if (level != first) {
@@ -160,6 +207,14 @@ protected:
             }
             for (const std::string& bytes : Lost(lost))
                 problems.push_back(fmt::format("after {}, {} are in no file", start, bytes));
+        }
+        // Nor does a verdict lose the save's own bytes, where its progress is not played.
+        if (pass.passes || first == scenario.before || first == scenario.saved) return problems;
+        for (const auto& [name, bytes] : Kept(Contents(original.Path()))) {
+            if ((name == "preferences.db" || name == "preferences.db-wal") && !bytes.empty() &&
+                !InSomeFile(folder.Path(), bytes))
+                problems.push_back(
+                    fmt::format("the {} bytes that {} held are in no file", bytes.size(), name));
         }
         return problems;
     }
@@ -175,10 +230,14 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
     const SteppedRun looked = Play(std::nullopt, true);
     ASSERT_TRUE(looked.returned) << "The game " << looked.text << "\n" << looked.output;
     int runs = 0, failed = 0;
-    for (const Pass& pass : passes) {
+    const auto write = std::ranges::find_if(whole.steps, [](const Step& step) {
+        return step.kind == Step::Kind::Write && !step.what.ends_with("-shm");
+    });
+    const std::size_t reading = write - whole.steps.begin();
+    for (const Pass& pass : Passes(scenario, storage)) {
         const bool looks = pass.only == Step::Kind::Look;
         const SteppedRun& all = looks ? looked : whole;
-        for (std::size_t at = 0; at < all.steps.size(); ++at) {
+        for (std::size_t at = 0; at < (pass.reading ? reading : all.steps.size()); ++at) {
             const Step& step = all.steps[at];
             if (pass.only && step.kind != *pass.only) continue;
             ++runs;
@@ -194,7 +253,7 @@ TEST_P(SaveFault, EveryFailedCallGoesOnFromTheNewestProgressOnDiskOrTheCopyAndNe
                 problems.push_back("the steps up to it were not the whole run's:\n" +
                                    Testing::Listing(run.steps));
             } else {
-                problems = Problems(Result(run), !pass.persistent);
+                problems = Problems(Result(run), pass);
             }
             if (problems.empty()) continue;
             ++failed;

@@ -1265,6 +1265,19 @@ TEST(SaveFolder, AFolderWhosePathIsTooLongForTheSaveIsRefusedBeforeAnythingChang
         EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("at most {}", longest)));
     }
     EXPECT_FALSE(fs::exists(over));
+    // A short link to a folder whose path is too long is measured where it leads, and nothing is made there.
+    const std::string beyond = FolderOfLength(base, longest + 5);
+    fs::create_directories(beyond);
+    fs::create_symlink(beyond, base / "shortcut");
+    try {
+        Preferences(base / "shortcut", Brisk);
+        ADD_FAILURE() << "A start through a short link to a folder whose path is too long went on";
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr(fmt::format("{} is {} bytes long", beyond, beyond.size())));
+        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("at most {}", longest)));
+    }
+    EXPECT_TRUE(fs::is_empty(beyond)) << Names(beyond);
     // One byte shorter, the save, its copy and the copy's use all work.
     Preferences(fits, Brisk).SetInt("level", 5);
     Preferences(fits, Brisk).SetInt("level", 6);             // This start copies level 5.
@@ -1427,6 +1440,129 @@ TEST(SaveFolder, AMoveAsideThatFailsAtAnyStepNeverLeavesTheSaveWithoutItsLog) {
             EXPECT_TRUE(logBesideItsFile());
         }
     }
+}
+
+/// Lays the folder out afresh as the original is.
+void LayOut(const TemporaryFolder& original, const TemporaryFolder& folder) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(original.Path()))
+        fs::copy(entry.path(), folder / entry.path().filename().string(), fs::copy_options::recursive);
+}
+
+TEST(SaveFolder, EachReaderOfTheSavePausesBetweenItsTries) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    using Call = Testing::Step::Kind;
+    struct Case {
+        const char* name;
+        std::function<void(const TemporaryFolder& folder)> make;
+        Call kind;              ///< Of the call that fails.
+        const char* file;       ///< That it reads or looks at.
+        bool readAgain = true;  ///< A call that fails once is made again after a pause.
+    };
+    const auto save = [](const TemporaryFolder& folder) { Preferences(folder.Path()).SetInt("level", 5); };
+    const auto besideItsCopy = [&](const TemporaryFolder& folder, const char* name, std::string_view bytes) {
+        save(folder);
+        fs::rename(folder / "preferences.db", folder / "preferences.db.last-good");
+        folder.Write(name, bytes);
+    };
+    const Case cases[] = {
+        {"a look at the save", save, Call::Look, "preferences.db"},
+        // Where its first way fails, the save is read at once in a second, which needs no working files.
+        {"a read of the save", save, Call::Read, "preferences.db", false},
+        {"a read of the copy",
+         [&](const TemporaryFolder& folder) {
+             besideItsCopy(folder, "preferences.db", std::string(3000, '\x9c'));
+         },
+         Call::Read, "preferences.db.last-good"},
+        {"a read of what names a moved save's place",
+         [&](const TemporaryFolder& folder) {
+             besideItsCopy(folder, "preferences.db.unreadable-1", std::string(3000, '\x9c'));
+             folder.Write("preferences.db.moving", "");
+         },
+         Call::Read, "preferences.db.moving"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder original, folder;
+        test.make(original);
+        struct Start {
+            std::string found;  ///< The level, or that the start refused to begin.
+            long pauses = -1;   ///< How many pauses it took.
+            Testing::SteppedRun run;
+        };
+        const auto start = [&](std::optional<Testing::StepFailure> failure) {
+            LayOut(original, folder);
+            Start result{.run = Testing::RunInSteps(
+                             [&] {
+                                 const auto began = std::chrono::steady_clock::now();
+                                 std::optional<Preferences> preferences;
+                                 try {
+                                     preferences.emplace(folder.Path(), Brisk);
+                                 } catch (const IoError&) {
+                                 }
+                                 const auto took = std::chrono::steady_clock::now() - began;
+                                 return fmt::format(
+                                     "{} {}",
+                                     preferences ? std::to_string(preferences->GetInt("level")) : "refused",
+                                     took / SaveFolder::ReadPause);
+                             },
+                             {.folder = folder.Path(),
+                              .failure = failure,
+                              .opensAndReads = true,
+                              .looks = test.kind == Call::Look})};
+            std::istringstream(result.run.text) >> result.found >> result.pauses;
+            return result;
+        };
+        const Start whole = start(std::nullopt);
+        ASSERT_EQ(whole.found, "5") << whole.run.text << "\n" << whole.run.output;
+        const auto call = std::ranges::find_if(whole.run.steps, [&](const Testing::Step& step) {
+            return step.kind == test.kind && step.what == test.file;
+        });
+        ASSERT_NE(call, whole.run.steps.end()) << Testing::Listing(whole.run.steps);
+        const std::size_t at = call - whole.run.steps.begin();
+        // Once, the call is made again after a pause; from then on, the start stops after a pause between
+        // each two of its tries.
+        const Start once = start(Testing::StepFailure{.at = at, .error = EIO});
+        EXPECT_EQ(once.found, "5") << once.run.text << "\n" << once.run.output;
+        EXPECT_GE(once.pauses, test.readAgain ? 1 : 0) << Testing::Listing(once.run.steps);
+        const Start lasting = start(Testing::StepFailure{.at = at, .error = EIO, .persistent = true});
+        EXPECT_EQ(lasting.found, "refused") << lasting.run.text << "\n" << lasting.run.output;
+        EXPECT_GE(lasting.pauses, SaveFolder::ReadAttempts - 1) << Testing::Listing(lasting.run.steps);
+    }
+}
+
+TEST(SaveFolder, AFolderInTheLogsPlaceIsAVerdictOnTheSaveThoughTheDiskFailsItsOpen) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    // From the open of the log on, every open fails with EIO, so that SQLite's errno tells of a moment's
+    // trouble; but what stands in the log's place can never be read as one. There is no copy, whose reads
+    // would fail too.
+    const TemporaryFolder original, folder;
+    Preferences(original.Path()).SetInt("level", 5);
+    original.Write("preferences.db-wal/notes", "what the player keeps there");
+    const auto start = [&](std::optional<Testing::StepFailure> failure) {
+        LayOut(original, folder);
+        return Testing::RunInSteps(
+            [&] {
+                try {
+                    return std::string(Preferences(folder.Path(), Brisk).HasKey("level") ? "played" : "anew");
+                } catch (const IoError& error) {
+                    return std::string("refused: ") + error.what();
+                }
+            },
+            {.folder = folder.Path(), .failure = failure, .opensAndReads = true});
+    };
+    const Testing::SteppedRun whole = start(std::nullopt);
+    ASSERT_EQ(whole.text, "anew") << whole.output;
+    const auto open = std::ranges::find_if(whole.steps, [](const Testing::Step& step) {
+        return step.kind == Testing::Step::Kind::Open && step.what == "preferences.db-wal";
+    });
+    ASSERT_NE(open, whole.steps.end()) << Testing::Listing(whole.steps);
+    const Testing::SteppedRun run = start(Testing::StepFailure{
+        .at = static_cast<std::size_t>(open - whole.steps.begin()), .error = EIO, .persistent = true});
+    EXPECT_EQ(run.text, "anew") << run.output << Testing::Listing(run.steps);
+    EXPECT_TRUE(folder.Read("preferences.db.unreadable-1") == original.Read("preferences.db"))
+        << Names(folder.Path());
+    EXPECT_EQ(folder.Read("preferences.db.unreadable-1-wal/notes"), "what the player keeps there");
 }
 
 TEST(SaveFolder, ALogThatCannotBeReadWhereNoIndexMayBeMadeIsNoReasonToWaitForEver) {
