@@ -312,7 +312,7 @@ TEST_P(SaveFault, EveryChangeOfANameMadeThoughReportedFailedKeepsWhatCouldNotBeR
                                          : std::string("it told of no move, but the save's place"),
                                     there.size(), kept.front().size(), save));
             }
-            std::ranges::move(Problems(Result(run), true), std::back_inserter(problems));
+            std::ranges::move(Problems(Result(run), passes[0]), std::back_inserter(problems));
         }
         if (problems.empty()) continue;
         ++failed;

@@ -1504,7 +1504,7 @@ TEST(SaveFolder, EachReaderOfTheSavePausesBetweenItsTries) {
                                  return fmt::format(
                                      "{} {}",
                                      preferences ? std::to_string(preferences->GetInt("level")) : "refused",
-                                     took / SaveFolder::ReadPause);
+                                     took / ReadTrouble::Pause);
                              },
                              {.folder = folder.Path(),
                               .failure = failure,
@@ -1527,7 +1527,7 @@ TEST(SaveFolder, EachReaderOfTheSavePausesBetweenItsTries) {
         EXPECT_GE(once.pauses, test.readAgain ? 1 : 0) << Testing::Listing(once.run.steps);
         const Start lasting = start(Testing::StepFailure{.at = at, .error = EIO, .persistent = true});
         EXPECT_EQ(lasting.found, "refused") << lasting.run.text << "\n" << lasting.run.output;
-        EXPECT_GE(lasting.pauses, SaveFolder::ReadAttempts - 1) << Testing::Listing(lasting.run.steps);
+        EXPECT_GE(lasting.pauses, ReadTrouble::Attempts - 1) << Testing::Listing(lasting.run.steps);
     }
 }
 
