@@ -63,12 +63,18 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-/// Whether the name holds that file; nothing, with why in `error`, where a look cannot tell.
+/// Whether the name holds that file; nothing, with why in `error`, where a look cannot tell, though it was
+/// made again while it failed for a moment's trouble.
 std::optional<bool> Holds(const std::string& name, const Identity& file, std::error_code& error) {
     struct stat status {};
-    if (lstat(name.c_str(), &status) == 0) return Identity(status) == file;
-    if (errno == ENOENT || errno == ENOTDIR) return false;
-    error.assign(errno, std::generic_category());
+    int failure = 0;
+    ReadTrouble::Retry([&] {
+        failure = lstat(name.c_str(), &status) == 0 ? 0 : errno;
+        return !ReadTrouble::Passes(failure);
+    });
+    if (!failure) return Identity(status) == file;
+    if (failure == ENOENT || failure == ENOTDIR) return false;
+    error.assign(failure, std::generic_category());
     return std::nullopt;
 }
 
@@ -355,7 +361,9 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
         placed.emplace(status);
     if (!placed && !makeEmpty(aside, placed)) return undo();
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
-    if (const std::optional<bool> exchanged = Moved(aside, file, *placed, error); exchanged != false) {
+    // Nor is the new name emptied unless it is empty, where a file system's numbers follow the name.
+    if (const std::optional<bool> exchanged = Moved(aside, file, *placed, error);
+        exchanged != false || !IsEmptyFile(aside)) {
         if (exchanged == true) error.clear();
         return aside;
     }
