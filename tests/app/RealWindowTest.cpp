@@ -128,6 +128,7 @@ TEST_F(RefusedStartTest, ShowsItsLineInABoxThatFitsTheScreenUntilOkIsChosen) {
         Process(display, fmt::format(fmt::runtime("xdotool " + each.answer), box->id, box->width / 2,
                                      box->height - 26))
             .Finish();
+        ASSERT_TRUE(Eventually([&] { return !game.Running(); })) << "the box was not answered";
         const auto [status, text] = game.Finish();
         EXPECT_EQ(status, 1);
         EXPECT_THAT(text, testing::StartsWith("lanes: "));
