@@ -105,6 +105,9 @@ protected:
 TEST_F(RefusedStartTest, ShowsItsLineInABoxThatFitsTheScreenUntilOkIsChosen) {
     const Engine::Preferences otherGame(folder.Path());
     const std::string longFolder = folder.Path() + "/" + std::string(250, 'd') + "/" + std::string(250, 'e');
+    // Its path in full would make more lines than the screen can hold.
+    std::string longestFolder = folder.Path();
+    for (int part = 0; part < 15; ++part) longestFolder += "/" + std::string(250, 'f');
     const struct {
         std::string arguments;
         const char* complaint;
@@ -113,6 +116,7 @@ TEST_F(RefusedStartTest, ShowsItsLineInABoxThatFitsTheScreenUntilOkIsChosen) {
         {"--data-dir " + folder.Path(), "Another game is already running", "key --window {} Return"},
         {"--data-dir " + folder.Path(), "Another game is already running", "key --window {} Escape"},
         {"--data-dir " + longFolder, "too long", "mousemove --window {} {} {} click 1"},
+        {"--data-dir " + longestFolder, "too long", "mousemove --window {} {} {} click 1"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.answer);
@@ -128,6 +132,7 @@ TEST_F(RefusedStartTest, ShowsItsLineInABoxThatFitsTheScreenUntilOkIsChosen) {
         Process(display, fmt::format(fmt::runtime("xdotool " + each.answer), box->id, box->width / 2,
                                      box->height - 26))
             .Finish();
+        ASSERT_TRUE(Eventually([&] { return !game.Running(); })) << "the box was not answered";
         const auto [status, text] = game.Finish();
         EXPECT_EQ(status, 1);
         EXPECT_THAT(text, testing::StartsWith("lanes: "));

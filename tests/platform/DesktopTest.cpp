@@ -475,6 +475,16 @@ TEST_F(DesktopTest, APipeInThePlaceOfOneOfThePlatformsFilesIsNeverWaitedOnNorRea
         EXPECT_EQ(run.answer, "true") << run.said;
         if (run.answer == "true") file.check(path, run.said);
     }
+    // Nor is a link to a pipe a ledger, as a link to a folder is not: the link is moved aside.
+    const Testing::TemporaryFolder folder, outside;
+    const std::string path = folder / "store.json", pipe = outside / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    Files::create_symlink(pipe, path);
+    const ChildRun run = InAChild([&] { return cases[0].use(path); });
+    EXPECT_EQ(run.answer, "true") << run.said;
+    EXPECT_EQ(Files::read_symlink(path + ".unreadable-1"), pipe);
+    EXPECT_TRUE(isPipe(pipe));
+    EXPECT_THAT(ReadLocalFile(path).value_or(""), HasSubstr("gems"));
 }
 
 TEST_F(DesktopTest, WhatStandsAtADraftsNameIsMadeWayForAndNothingOutsideTheFolderIsWritten) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -20,6 +21,29 @@ std::size_t BytesOf(std::string_view text, std::size_t characters) {
     return end;
 }
 
+/// The lines, or where there are more than `rows`, the first and last of them with a line of three dots
+/// between.
+std::string KeepRows(const std::string& lines, std::size_t rows) {
+    std::vector<std::string_view> each;
+    for (std::size_t start = 0; start <= lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        each.push_back(std::string_view(lines).substr(start, end - start));
+        start = end + 1;
+    }
+    rows = std::max<std::size_t>(rows, 2);
+    if (each.size() <= rows) return lines;
+    const std::size_t tail = (rows - 1) / 2, head = rows - 1 - tail;
+    std::vector<std::string_view> kept(each.begin(), each.begin() + static_cast<std::ptrdiff_t>(head));
+    kept.push_back("...");
+    kept.insert(kept.end(), each.end() - static_cast<std::ptrdiff_t>(tail), each.end());
+    std::string joined;
+    for (std::size_t row = 0; row < kept.size(); ++row) {
+        if (row > 0) joined += '\n';
+        joined += kept[row];
+    }
+    return joined;
+}
+
 bool CanShowABox() {
     // SDL's box does not follow the video driver, and would open on the display all the same.
     if (const char* drivers = SDL_getenv("SDL_VIDEODRIVER")) {
@@ -31,7 +55,7 @@ bool CanShowABox() {
 
 }  // namespace
 
-std::string BreakIntoLines(std::string_view text, std::size_t columns) {
+std::string BreakIntoLines(std::string_view text, std::size_t columns, std::size_t rows) {
     columns = std::max<std::size_t>(columns, 1);
     std::string lines;
     std::size_t used = 0;
@@ -69,17 +93,17 @@ std::string BreakIntoLines(std::string_view text, std::size_t columns) {
         if (end < text.size() && text[end] == '\n') endLine();
         start = end + 1;
     }
-    return lines;
+    return KeepRows(lines, rows);
 }
 
 void ShowMessageBox(const std::string& title, const std::string& message) {
-    // SDL's box does not wrap its text. It is drawn in the display's 12-point font, whose widest kind, at
-    // 100 dots to the inch with a fixed pitch, takes 10 pixels a character: this many and the box's margins
-    // fit a screen 600 pixels wide.
-    constexpr std::size_t columns = 52;
+    // SDL's box does not wrap its text, nor keep to the screen. It is drawn in the display's 12-point font,
+    // whose widest kind, at 100 dots to the inch with a fixed pitch, takes 10 pixels a character and some 20
+    // a line: this many of each, and the box's margins and button, fit a screen of 600 by 960 pixels.
+    constexpr std::size_t columns = 52, rows = 36;
     if (!CanShowABox()) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakIntoLines(message, columns).c_str(),
-                             nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                             BreakIntoLines(message, columns, rows).c_str(), nullptr);
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 namespace Engine {
@@ -14,6 +15,7 @@ TEST(MessageBoxTest, LinesBreakAtSpacesAndALongWordAfterASlashOrWhereTheLineIsFu
         std::string text;
         std::size_t columns;
         std::string lines;
+        std::size_t rows = std::numeric_limits<std::size_t>::max();
     } cases[] = {
         {"Another game is already running.", 52, "Another game is already running."},
         {"aaa bbb ccc", 7, "aaa bbb\nccc"},
@@ -31,10 +33,16 @@ TEST(MessageBoxTest, LinesBreakAtSpacesAndALongWordAfterASlashOrWhereTheLineIsFu
          "Cannot read /tmp/\n" + std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" +
              std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" + std::string(52, 'd') + "\n" +
              std::string(40, 'd') + "/\npreferences.db now."},
+        // Too many lines keep their first and last.
+        {"aaa bbb ccc ddd eee", 3, "aaa\n...\neee", 3},
+        {"aaa bbb ccc ddd eee", 3, "aaa\nbbb\n...\neee", 4},
+        {"aaa bbb ccc", 3, "aaa\nbbb\nccc", 3},
+        {"aaa bbb ccc", 3, "aaa\n...", 0},
     };
     for (const auto& each : cases) {
-        const std::string lines = BreakIntoLines(each.text, each.columns);
+        const std::string lines = BreakIntoLines(each.text, each.columns, each.rows);
         EXPECT_EQ(lines, each.lines) << each.text;
+        EXPECT_LE(std::ranges::count(lines, '\n'), std::max<std::size_t>(each.rows, 2) - 1) << each.text;
         std::istringstream stream(lines);
         for (std::string line; std::getline(stream, line);) {
             EXPECT_LE(std::ranges::count_if(line, [](char byte) { return (byte & 0xc0) != 0x80; }),

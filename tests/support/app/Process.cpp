@@ -1,5 +1,6 @@
 #include "support/app/Process.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -17,7 +18,9 @@ Process Process::Game(const std::string& environment, const std::string& argumen
 }
 
 Process::Process(const std::string& environment, const std::string& command) {
-    const std::string script = fmt::format("cd /; echo $$; exec env -i {} {} 2>&1", environment, command);
+    // In a group of its own, which is swept at the end with all that the program left behind.
+    const std::string script =
+        fmt::format("cd /; echo $$; exec setsid env -i {} {} 2>&1", environment, command);
     output = popen(script.c_str(), "r");
     if (!output) throw Engine::IoError("Cannot start " + command);
     id = std::stoi(ReadLine());
@@ -47,8 +50,21 @@ void Process::Signal(int number) const {
 }
 
 std::pair<int, std::string> Process::Finish() {
+    // What outlives the program would hold its output open, as the system's box for a start that stops
+    // does when the game is ended before the box is answered.
+    fcntl(fileno(output), F_SETFL, fcntl(fileno(output), F_GETFL) | O_NONBLOCK);
     std::string text;
-    for (int next; (next = std::fgetc(output)) != EOF;) text += static_cast<char>(next);
+    for (;;) {
+        if (const int next = std::fgetc(output); next != EOF) {
+            text += static_cast<char>(next);
+        } else if (std::feof(output)) {
+            break;
+        } else {
+            std::clearerr(output);
+            if (!Running()) kill(-id, SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     const int status = pclose(std::exchange(output, nullptr));
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
 }

@@ -26,7 +26,8 @@ public:
     std::string ReadLine();
     /// Waits until the program has its own handler for the signal, then sends it.
     void Signal(int number) const;
-    /// Waits for the end, and gives the exit status and all that is still unread.
+    /// Waits for the end, and gives the exit status and all that is still unread. What the program left
+    /// running is ended then.
     std::pair<int, std::string> Finish();
 
 private:
