@@ -1565,6 +1565,39 @@ TEST(SaveFolder, AFolderInTheLogsPlaceIsAVerdictOnTheSaveThoughTheDiskFailsItsOp
     EXPECT_EQ(folder.Read("preferences.db.unreadable-1-wal/notes"), "what the player keeps there");
 }
 
+TEST(SaveFolder, ASoundSaveWhoseOpensSayItIsGoneIsNoVerdictWhileTheLooksFindIt) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    // From the save's first open on, every open says that there is no such file, which SQLite then tells; but
+    // the looks find the save where it was, sound, so its errno is no verdict on it.
+    const TemporaryFolder original, folder;
+    Preferences(original.Path()).SetInt("level", 5);
+    const auto start = [&](std::optional<Testing::StepFailure> failure) {
+        LayOut(original, folder);
+        return Testing::RunInSteps(
+            [&] {
+                try {
+                    return std::to_string(Preferences(folder.Path(), Brisk).GetInt("level"));
+                } catch (const ReadMustWait&) {
+                    return std::string("waits");
+                } catch (const IoError& error) {
+                    return std::string("refused: ") + error.what();
+                }
+            },
+            {.folder = folder.Path(), .failure = failure, .opensAndReads = true});
+    };
+    const Testing::SteppedRun whole = start(std::nullopt);
+    ASSERT_EQ(whole.text, "5") << whole.output;
+    const auto open = std::ranges::find_if(whole.steps, [](const Testing::Step& step) {
+        return step.kind == Testing::Step::Kind::Open && step.what == "preferences.db";
+    });
+    ASSERT_NE(open, whole.steps.end()) << Testing::Listing(whole.steps);
+    const Testing::SteppedRun run = start(Testing::StepFailure{
+        .at = static_cast<std::size_t>(open - whole.steps.begin()), .error = ENOENT, .persistent = true});
+    EXPECT_EQ(run.text, "waits") << run.output << Testing::Listing(run.steps);
+    EXPECT_TRUE(folder.Read("preferences.db") == original.Read("preferences.db")) << Names(folder.Path());
+    EXPECT_FALSE(fs::exists(folder / "preferences.db.unreadable-1")) << Names(folder.Path());
+}
+
 TEST(SaveFolder, ALogThatCannotBeReadWhereNoIndexMayBeMadeIsNoReasonToWaitForEver) {
     std::optional<std::string> unrefusable;
     for (const Refusal& refusal : refusals) {

@@ -3,11 +3,15 @@
 #include <cerrno>
 #include <vector>
 
-#include "engine/storage/ReadTrouble.h"
-
 // The errors that the tests fail the reads of the save and of the store's ledger with, by the rule that tells
 // a moment's trouble from a verdict on the file.
 namespace Testing {
+
+/// The errors that the rule lets pass, as trouble that says nothing of the file. They mirror the rule's own
+/// list (`Engine::ReadTrouble::Passing`) rather than read it, so that an error dropped from the rule fails a
+/// test.
+inline constexpr int PassingErrors[] = {EIO,   ENXIO,  ERANGE,    EMFILE, ENFILE,   ENOMEM,   ENOBUFS,
+                                        EINTR, EAGAIN, ETIMEDOUT, ESTALE, ENOTCONN, EREMOTEIO};
 
 /// An error that the rule names neither way: it is not among those that pass, nor one that a look at what
 /// stands in the file's place can bear out (a file gone, a folder, a link, no leave to read). An open, read
@@ -28,7 +32,7 @@ struct ReadError {
 /// Each error that the rule lets pass, and the one that it names neither way.
 inline std::vector<ReadError> ReadErrors() {
     std::vector<ReadError> errors;
-    for (const int error : Engine::ReadTrouble::Passing) errors.push_back({error, true, error != EINTR});
+    for (const int error : PassingErrors) errors.push_back({error, true, error != EINTR});
     errors.push_back({UnnamedError, false, true});
     return errors;
 }
