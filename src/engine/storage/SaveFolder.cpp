@@ -63,15 +63,22 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-/// Whether the name holds that file; nothing, with why in `error`, where a look cannot tell, though it was
-/// made again while it failed for a moment's trouble.
-std::optional<bool> Holds(const std::string& name, const Identity& file, std::error_code& error) {
-    struct stat status {};
+/// The errno of a look at what the name holds, made again while it fails for a moment's trouble; 0 where it
+/// told.
+int StatusOf(const std::string& name, struct stat& status) {
     int failure = 0;
     ReadTrouble::Retry([&] {
         failure = lstat(name.c_str(), &status) == 0 ? 0 : errno;
         return !ReadTrouble::Passes(failure);
     });
+    return failure;
+}
+
+/// Whether the name holds that file; nothing, with why in `error`, where a look cannot tell, though it was
+/// made again while it failed for a moment's trouble.
+std::optional<bool> Holds(const std::string& name, const Identity& file, std::error_code& error) {
+    struct stat status {};
+    const int failure = StatusOf(name, status);
     if (!failure) return Identity(status) == file;
     if (failure == ENOENT || failure == ENOTDIR) return false;
     error.assign(failure, std::generic_category());
@@ -363,7 +370,8 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
     // Nor is the new name emptied unless it is empty, where a file system's numbers follow the name.
     if (const std::optional<bool> exchanged = Moved(aside, file, *placed, error);
-        exchanged != false || !IsEmptyFile(aside)) {
+        exchanged != false || StatusOf(aside, status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size != 0) {
         if (exchanged == true) error.clear();
         return aside;
     }

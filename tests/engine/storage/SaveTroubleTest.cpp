@@ -1442,6 +1442,53 @@ TEST(SaveFolder, AMoveAsideThatFailsAtAnyStepNeverLeavesTheSaveWithoutItsLog) {
     }
 }
 
+// Where a file system cannot exchange two names, the step reports failure, and only looks at what each name
+// holds tell whether it was made. A look that fails once for a moment's trouble leaves no move undecided:
+// the save is moved, with the empty file in its place, or left where it was, with nothing beside it.
+TEST(SaveFolder, AMoveAsideWhoseLookFailsOnceForAMomentsTroubleIsMadeOrUndoneNeverLeftUndecided) {
+    if (!Testing::FileSystemStepsAvailable()) GTEST_SKIP() << Testing::WhyNoFileSystemSteps();
+    const TemporaryFolder folder;
+    const std::string garbage(3000, '\x9c');
+    const std::map<std::string, std::string> moved = {{"preferences.db", ""},
+                                                      {"preferences.db.unreadable-1", garbage}},
+                                             left = {{"preferences.db", garbage}};
+    for (const bool noExchangeNorLink : {false, true}) {
+        const auto move = [&](std::optional<Testing::StepFailure> failure) {
+            for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+            folder.Write("preferences.db", garbage);
+            return Testing::RunInSteps(
+                [&] {
+                    const SaveFolder saves(folder.Path());
+                    std::error_code error;
+                    const std::string aside =
+                        saves.MoveAside(folder / "preferences.db", error, "unreadable", true);
+                    return fmt::format("{} {}", fs::path(aside).filename().string(), error.value());
+                },
+                {.noExchangeNorLink = noExchangeNorLink,
+                 .noExchange = !noExchangeNorLink,
+                 .folder = folder.Path(),
+                 .failure = failure,
+                 .looks = true});
+        };
+        const Testing::SteppedRun whole = move(std::nullopt);
+        ASSERT_EQ(whole.text, "preferences.db.unreadable-1 0") << whole.output;
+        for (std::size_t step = 0; step < whole.steps.size(); ++step) {
+            if (whole.steps[step].kind != Testing::Step::Kind::Look) continue;
+            SCOPED_TRACE(fmt::format("{}: EIO once at step {}, {}",
+                                     noExchangeNorLink ? "without exchange or link" : "without exchange",
+                                     step, whole.steps[step].Described()));
+            const Testing::SteppedRun run = move(Testing::StepFailure{.at = step, .error = EIO});
+            ASSERT_TRUE(run.returned) << run.text;
+            std::map<std::string, std::string> kept = Contents(folder.Path());
+            kept.erase("preferences.lock");
+            const bool done = run.text == "preferences.db.unreadable-1 0" && kept == moved;
+            const bool undone = run.text.starts_with(" ") && run.text != " 0" && kept == left;
+            EXPECT_TRUE(done || undone) << run.text << ":" << Names(folder.Path()) << "\n"
+                                        << Testing::Listing(run.steps);
+        }
+    }
+}
+
 /// Lays the folder out afresh as the original is.
 void LayOut(const TemporaryFolder& original, const TemporaryFolder& folder) {
     for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
