@@ -49,11 +49,6 @@ std::optional<bool> Stands(const std::string& path, std::error_code& error) {
     return fs::exists(status);
 }
 
-bool IsEmptyFile(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
-}
-
 /// A file as any of its names holds it, by its device and inode.
 struct Identity {
     dev_t device;
@@ -72,6 +67,11 @@ int StatusOf(const std::string& name, struct stat& status) {
         return !ReadTrouble::Passes(failure);
     });
     return failure;
+}
+
+bool IsEmptyFile(const std::string& path) {
+    struct stat status {};
+    return StatusOf(path, status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
 }
 
 /// Whether the name holds that file; nothing, with why in `error`, where a look cannot tell, though it was
@@ -370,8 +370,7 @@ std::string SaveFolder::MoveAside(const std::string& file, std::error_code& erro
     if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) return aside;
     // Nor is the new name emptied unless it is empty, where a file system's numbers follow the name.
     if (const std::optional<bool> exchanged = Moved(aside, file, *placed, error);
-        exchanged != false || StatusOf(aside, status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size != 0) {
+        exchanged != false || !IsEmptyFile(aside)) {
         if (exchanged == true) error.clear();
         return aside;
     }
